@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace sonavex::platform {
+class SettingsStore;
+}
+
+namespace sonavex {
+
+// The program-wide settings record. Field names are the stored value names.
+// Before loading every field is false, 0 or empty; load() gives the defaults.
+struct Settings {
+    // Section Options.
+    bool AutoPlay = false;
+    bool AutoStart = false;
+    bool AutoDetect = false;
+    bool ExitAfterLast = false;
+    bool DeleteConfirm = false;
+    bool DelToRecycle = false;
+    bool AutoRepeat = false;
+    bool RepeatPlayNext = false;
+    bool AutoResume = false;
+    bool StartUpDir = false;
+    bool AutoDown = false;
+    bool AutoLoop = false;
+    bool IntroPlay = false;
+    bool Shuffle = false;
+    bool ReverseOrder = false;
+    bool ShowHints = false;
+    bool ConfirmExit = false;
+    bool ConfirmOverWrite = false;
+    bool RestorePos = false;
+    bool RestoreSize = false;
+    bool ShowShortCut = false;
+    bool SkipBad = false;
+    bool EnableDrop = false;
+    bool EnableDrag = false;
+    bool StopCDexit = false;
+    bool AutoEject = false;
+    bool ClearConsole = false;
+    bool AlwaysVideoPanel = false;
+    bool AlwaysOnTop = false;
+    bool ShowMSec = false;
+    bool ShowMMConsole = false;
+    bool ShowFloppy = false;
+    bool TimeEstimated = false;
+    QString Volumer;
+    int ConfirmDrag = 0;
+    int Filter = 0;
+    int WinStartState = 0;
+    int wsLastSaved = 0;
+    int SkipBadAfter = 0;
+    int PlayDelay = 0;
+    int TimeRefreshRate = 0;
+    int IntroLength = 0;
+    int CyclePause = 0;
+    int SlidePause = 0;
+    int DragDropMode = 0;
+    bool IncrementalDisplay = false;
+    bool Stretch = false;
+    bool Centered = false;
+    bool ConfirmStopPlaying = false;
+    bool SaveHistory = false;
+    int DeviceType = 0;
+    bool IsFirst = false;
+    QString CopyPath;
+    QString LastDirectory;
+    bool AcceptDropped = false;
+    int DropAction = 0;
+    int RepeatN = 0;
+
+    // Never stored: folder list columns, applied when the Options dialog is confirmed.
+    int ColumnsDir1 = 0;
+    int ColumnsDir2 = 0;
+
+    // Section MainWindow.
+    int MainLeft = 0;
+    int MainTop = 0;
+    int MainWidth = 0;
+    int MainHeight = 0;
+    bool Panel1 = false;
+    bool Panel2 = false;
+    bool Panel3 = false;
+    bool SecondPanel = false;
+    int Dir1Width = 0;
+    int Dir2Width = 0;
+    int Page2Width = 0;
+
+    // Section AviWindow.
+    int AviLeft = 0;
+    int AviTop = 0;
+};
+
+// The four persisted string lists.
+struct PersistedLists {
+    QStringList Favorites;
+    QStringList History;
+    QStringList FindMask;
+    QStringList FindPath;
+};
+
+// Reads every field and list; anything missing or unreadable takes its
+// default. `currentFolder` is the process's current folder, used for
+// LastDirectory when the stored one is not to be used.
+void LoadSettings(const platform::SettingsStore &store, bool noParams, const QString &currentFolder,
+                  Settings &settings, PersistedLists &lists);
+
+// Writes every field and list, then commits. The caller has already taken
+// the values that live in controls (folders, boxes, geometry, lists) into
+// `settings` and `lists`. Throws platform::SettingsWriteError.
+void SaveSettings(platform::SettingsStore &store, bool noParams, const Settings &settings,
+                  const PersistedLists &lists);
+
+// Integer text as stored: decimal, or hexadecimal after "0x"/"0X" when
+// longer than two characters. Anything else is not a number.
+std::optional<int> parseStoredInt(const QString &text);
+
+} // namespace sonavex

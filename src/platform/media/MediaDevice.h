@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace sonavex::media {
+
+// Device modes as the status query reports them.
+enum class Mode { NotReady, Stopped, Playing, Recording, Seeking, Paused, Open };
+
+// Units of positions and lengths. Every device speaks milliseconds; video
+// devices also count frames; CD audio also speaks tracks-minutes-seconds-frames
+// and minutes-seconds-frames.
+enum class TimeFormat { Milliseconds, Frames, Tmsf, Msf };
+
+struct Capabilities {
+    bool canPlay = false;
+    bool canEject = false;
+    bool hasVideo = false;
+    bool hasAudio = false;
+    QString deviceType; // "WaveAudio", "Sequencer", "AVIVideo", "DigitalVideo", "CDAudio"
+};
+
+// The device type names the player may ask for; an empty name means AutoSelect.
+inline constexpr const char *AutoSelect = "";
+
+// One open media item. Every operation returns the layer's error code
+// (0 = success) and records it as lastError(); queries record theirs too.
+// All calls are made from the main thread and return promptly.
+class MediaDevice : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~MediaDevice() override = default;
+
+    // Opens `element` (a file name; empty for devices without one, such as
+    // CD audio) with the named device type, or picks one by extension when
+    // `deviceType` is empty. Closes whatever was open first.
+    virtual int open(const QString &element, const QString &deviceType) = 0;
+    virtual int close() = 0;
+    virtual bool isOpen() const = 0;
+
+    // Plays from the current position; at the end of the medium the device
+    // first returns to the start. `finished` is emitted when play completes.
+    virtual int play() = 0;
+    virtual int stop() = 0;
+    virtual int pause() = 0;
+    virtual int resume() = 0; // falls back to play() where the device refuses
+    // Moves to `position` (current time format) and leaves the device stopped there.
+    virtual int seek(qint64 position) = 0;
+    virtual int seekToStart() = 0;
+
+    virtual int setTimeFormat(TimeFormat format) = 0;
+    virtual TimeFormat timeFormat() const = 0;
+
+    // Status queries, in the current time format. Position is 0 at the first
+    // moment of the medium, never beyond length(), and equals length() once
+    // the end of the medium has been reached.
+    virtual qint64 length() = 0;
+    virtual qint64 position() = 0;
+    virtual Mode mode() = 0;
+    virtual int trackCount() = 0;
+    virtual qint64 trackLength(int track) = 0; // 1-based track number
+    virtual qint64 trackStart(int track) = 0;
+
+    virtual Capabilities capabilities() const = 0;
+
+    // Video output: frames are painted at natural size at the rectangle's
+    // left and top, unscaled. A rectangle with right and bottom both 0 means
+    // natural size at the given left and top.
+    virtual int setDisplayWindow(QWidget *window) = 0;
+    virtual int setDisplayRect(const QRect &rect) = 0;
+    virtual QRect displayRect() const = 0; // the "where" query
+    virtual QSize naturalSize() const = 0;
+
+    virtual int eject() = 0;
+    virtual int lastError() const = 0;
+
+Q_SIGNALS:
+    // Completion notification of play and resume; `ok` is false when play was
+    // interrupted or failed.
+    void finished(bool ok);
+};
+
+} // namespace sonavex::media

@@ -1,0 +1,62 @@
+# Shared helpers for end-to-end runs of the real program under Xvfb.
+# Source this file; it starts a private X server and settings folder and
+# cleans both up on exit.
+
+set -euo pipefail
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+e2e_start_x() {
+    E2E_TMP=$(mktemp -d)
+    export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data" HOME="$E2E_TMP/home"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$HOME"
+    local n
+    for n in $(seq 90 130); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+    done
+    export DISPLAY=":$n"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    E2E_XVFB=$!
+    trap e2e_cleanup EXIT
+    for _ in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    e2e_fail "Xvfb did not start on $DISPLAY"
+}
+
+e2e_cleanup() {
+    [ -n "${E2E_APP:-}" ] && kill "$E2E_APP" 2>/dev/null || true
+    kill "$E2E_XVFB" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+
+# e2e_window <title regex> [seconds]: prints the id of a visible window.
+e2e_window() {
+    local id
+    for _ in $(seq 1 $((${2:-20} * 10))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_key <window id> <keys...>: focuses the window and types the keys.
+e2e_key() {
+    local id=$1; shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    sleep 0.2
+    xdotool key "$@"
+}
+
+# e2e_wait_exit [seconds]: waits until the program has ended.
+e2e_wait_exit() {
+    for _ in $(seq 1 $((${1:-20} * 10))); do
+        kill -0 "$E2E_APP" 2>/dev/null || { wait "$E2E_APP" || true; E2E_APP=; return 0; }
+        sleep 0.1
+    done
+    e2e_fail "the program did not end"
+}

@@ -1,14 +1,13 @@
 #include "app/ErrorDisplay.h"
 
-#include <QMessageBox>
+#include "platform/Prompt.h"
 
 namespace sonavex {
 
 void showError(const std::exception &error)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    QString::fromUtf8(error.what()), QMessageBox::Ok);
-    box.exec();
+    prompt(QApplication::activeWindow(), QApplication::applicationDisplayName(), QString::fromUtf8(error.what()),
+           PromptIcon::Error, PromptButtons::Ok);
 }
 
 SonavexApplication::SonavexApplication(int &argc, char **argv) : QApplication(argc, argv) {}

@@ -1,0 +1,66 @@
+#include "controls/ComboBox98.h"
+
+#include "controls/TextCompletion.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace sonavex {
+
+TComboBox98::TComboBox98(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // Our own completion replaces Qt's, and the owners manage the items.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+
+    // Only the user's edits complete; text set by the program does not.
+    // Connected after the box's own connection, so editTextChanged has
+    // reached the owner before the text is completed.
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox98::completeText);
+    // An item chosen from the list or with the arrow keys completes too, once
+    // the owner's handlers of the choice have run. Enter on a text equal to an
+    // item also "activates" it in Qt, but changes nothing, so it is left out.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_inReturnKey)
+            QMetaObject::invokeMethod(this, &TComboBox98::completeText, Qt::QueuedConnection);
+    });
+}
+
+void TComboBox98::keyPressEvent(QKeyEvent *event)
+{
+    // Qt edits the text while handling the press, so the key is recorded first;
+    // the owner's event filters have already run and may have changed it.
+    m_lastKey = event->key();
+    m_inReturnKey = m_lastKey == Qt::Key_Return || m_lastKey == Qt::Key_Enter;
+    QComboBox::keyPressEvent(event);
+    m_inReturnKey = false;
+}
+
+void TComboBox98::completeText()
+{
+    QLineEdit *edit = lineEdit();
+    if (!m_complete || !edit || m_lastKey == Qt::Key_Backspace || m_lastKey == Qt::Key_Delete)
+        return;
+    const QString typed = edit->text();
+    if (typed.size() < m_minLengthComplete || count() == 0)
+        return;
+    QStringList items;
+    items.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    const std::optional<QString> tail = completionTail(typed, items);
+    if (!tail)
+        return;
+    QString completeWith = *tail;
+    bool doComplete = true;
+    if (m_onComplete)
+        m_onComplete(this, m_lastKey, completeWith, doComplete);
+    if (!doComplete)
+        return;
+    // setText raises no textEdited, so this does not complete again.
+    edit->setText(typed + completeWith);
+    edit->setSelection(typed.size(), completeWith.size());
+}
+
+} // namespace sonavex

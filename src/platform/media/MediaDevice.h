@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/MediaError.h"
+
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -78,6 +80,12 @@ public:
     virtual QSize naturalSize() const = 0;
 
     virtual int eject() = 0;
+    // Sound on or off ("set ... audio all off"); devices without it refuse.
+    virtual int setAudioEnabled(bool on)
+    {
+        Q_UNUSED(on);
+        return UnsupportedFunction;
+    }
     virtual int lastError() const = 0;
 
 Q_SIGNALS:

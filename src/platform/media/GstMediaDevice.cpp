@@ -1,0 +1,363 @@
+#include "platform/media/GstMediaDevice.h"
+
+#include "platform/media/DeviceType.h"
+#include "platform/media/MpegAudioLength.h"
+#include "platform/media/Playbin.h"
+#include "platform/media/VideoSurface.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace sonavex::media {
+
+namespace {
+
+bool isMpegAudio(const QString &mediaType)
+{
+    return mediaType == QLatin1String("audio/mpeg") || mediaType == QLatin1String("application/x-id3")
+        || mediaType == QLatin1String("application/x-apetag");
+}
+
+bool usesNaturalSize(const QRect &rect)
+{
+    return rect.width() <= 0 || rect.height() <= 0;
+}
+
+} // namespace
+
+GstMediaDevice::GstMediaDevice(QObject *parent) : MediaDevice(parent) {}
+
+GstMediaDevice::~GstMediaDevice()
+{
+    close();
+}
+
+int GstMediaDevice::done(int code)
+{
+    m_lastError = code;
+    return code;
+}
+
+int GstMediaDevice::requireOpen()
+{
+    return done(m_stream ? NoError : DeviceNotOpen);
+}
+
+bool GstMediaDevice::isOpen() const
+{
+    return m_stream != nullptr;
+}
+
+int GstMediaDevice::open(const QString &element, const QString &deviceType)
+{
+    close();
+    const QString type = deviceType.isEmpty() ? deviceTypeForFile(element) : canonicalDeviceType(deviceType);
+    if (type.isEmpty() || !hasDriver(type))
+        return done(NoDriver);
+    if (type == deviceTypes::CdAudio)
+        return done(CdUnavailable);
+    if (element.isEmpty())
+        return done(NoElement);
+    return done(openFile(element, type));
+}
+
+int GstMediaDevice::openFile(const QString &element, const QString &type)
+{
+    const QFileInfo info(element);
+    if (!info.exists())
+        return FileNotFound;
+    QFile file(element);
+    if (info.isDir() || info.size() == 0)
+        return NotMediaFile;
+    if (!file.open(QIODevice::ReadOnly))
+        return AccessDenied;
+
+    auto stream = std::make_unique<Playbin>(element);
+    if (const int code = stream->preroll(OpenTimeoutMs))
+        return code;
+    if (!driverAccepts(type, stream->mediaType()))
+        return WrongDeviceType;
+
+    m_timeline = MediaTimeline();
+    m_timeline.setOriginNs(stream->positionNs());
+    qint64 lengthMs = stream->durationNs() / 1000000;
+    if (lengthMs <= 0 && isMpegAudio(stream->mediaType()))
+        lengthMs = estimateMpegAudioLengthMs(file).value_or(0);
+    m_timeline.setLengthMs(lengthMs);
+    m_timeline.setFrameRate(stream->frameRateNum(), stream->frameRateDen());
+
+    m_caps = Capabilities{true, false, stream->hasVideo(), stream->hasAudio(), type};
+    m_stream = std::move(stream);
+    connect(m_stream.get(), &Playbin::endOfStream, this, [this] { reachEnd(true); });
+    // A stream that breaks off while playing has reached the end of what can be played.
+    connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
+    connect(m_stream.get(), &Playbin::durationChanged, this, &GstMediaDevice::onDurationChanged);
+    connect(m_stream.get(), &Playbin::frameReady, this, &GstMediaDevice::onFrame);
+    m_format = TimeFormat::Milliseconds;
+    m_mode = Mode::Stopped;
+    if (m_caps.hasVideo)
+        attachSurface();
+    return NoError;
+}
+
+int GstMediaDevice::close()
+{
+    finishPlay(false);
+    m_stream.reset();
+    delete m_surface;
+    m_lastFrame = QImage();
+    m_caps = Capabilities();
+    m_mode = Mode::NotReady;
+    m_atEnd = false;
+    m_heldMs.reset();
+    return done(NoError);
+}
+
+int GstMediaDevice::play()
+{
+    if (requireOpen())
+        return m_lastError;
+    if (m_atEnd && !m_stream->seek(m_timeline.streamNs(0)))
+        return done(PlaybackFailed);
+    m_atEnd = false;
+    if (!m_stream->play())
+        return done(PlaybackFailed);
+    m_heldMs.reset();
+    m_mode = Mode::Playing;
+    m_playPending = true;
+    return done(NoError);
+}
+
+int GstMediaDevice::stop()
+{
+    if (requireOpen())
+        return m_lastError;
+    if (m_mode == Mode::Playing || m_mode == Mode::Paused) {
+        m_heldMs = currentMs();
+        m_stream->pause();
+        finishPlay(false);
+    }
+    m_mode = Mode::Stopped;
+    return done(NoError);
+}
+
+int GstMediaDevice::pause()
+{
+    if (requireOpen())
+        return m_lastError;
+    if (m_mode == Mode::Playing) {
+        m_heldMs = currentMs();
+        m_stream->pause();
+        m_mode = Mode::Paused;
+    }
+    return done(NoError);
+}
+
+int GstMediaDevice::resume()
+{
+    if (requireOpen())
+        return m_lastError;
+    if (m_mode != Mode::Paused)
+        return play();
+    if (!m_stream->play())
+        return done(PlaybackFailed);
+    m_heldMs.reset();
+    m_mode = Mode::Playing;
+    return done(NoError);
+}
+
+int GstMediaDevice::seek(qint64 position)
+{
+    if (requireOpen())
+        return m_lastError;
+    if (position < 0 || position > m_timeline.length(m_format))
+        return done(OutOfRange);
+    m_stream->pause();
+    finishPlay(false);
+    m_mode = Mode::Stopped;
+    m_atEnd = position == m_timeline.length(m_format);
+    if (m_atEnd) {
+        m_heldMs.reset();
+        return done(NoError);
+    }
+    const qint64 ms = m_timeline.toMs(position, m_format);
+    if (!m_stream->seek(m_timeline.streamNs(ms)))
+        return done(PlaybackFailed);
+    m_heldMs = ms;
+    return done(NoError);
+}
+
+int GstMediaDevice::seekToStart()
+{
+    return seek(0);
+}
+
+int GstMediaDevice::setTimeFormat(TimeFormat format)
+{
+    if (requireOpen())
+        return m_lastError;
+    const bool supported = format == TimeFormat::Milliseconds
+        || (format == TimeFormat::Frames && m_caps.hasVideo && m_timeline.countsFrames());
+    if (!supported)
+        return done(UnsupportedTimeFormat);
+    m_format = format;
+    return done(NoError);
+}
+
+TimeFormat GstMediaDevice::timeFormat() const
+{
+    return m_format;
+}
+
+qint64 GstMediaDevice::currentMs() const
+{
+    return m_heldMs ? *m_heldMs : m_timeline.msFromStream(m_stream->positionNs());
+}
+
+qint64 GstMediaDevice::length()
+{
+    if (requireOpen())
+        return 0;
+    return m_timeline.length(m_format);
+}
+
+qint64 GstMediaDevice::position()
+{
+    if (requireOpen())
+        return 0;
+    return m_timeline.position(currentMs(), m_atEnd, m_format);
+}
+
+Mode GstMediaDevice::mode()
+{
+    requireOpen();
+    return m_mode;
+}
+
+int GstMediaDevice::trackCount()
+{
+    return requireOpen() ? 0 : 1;
+}
+
+qint64 GstMediaDevice::trackLength(int track)
+{
+    if (requireOpen())
+        return 0;
+    if (track != 1) {
+        done(OutOfRange);
+        return 0;
+    }
+    return m_timeline.length(m_format);
+}
+
+qint64 GstMediaDevice::trackStart(int track)
+{
+    if (requireOpen())
+        return 0;
+    if (track != 1)
+        done(OutOfRange);
+    return 0;
+}
+
+Capabilities GstMediaDevice::capabilities() const
+{
+    return m_caps;
+}
+
+int GstMediaDevice::setDisplayWindow(QWidget *window)
+{
+    if (window == m_window)
+        return done(NoError);
+    delete m_surface;
+    m_window = window;
+    if (m_caps.hasVideo)
+        attachSurface();
+    return done(NoError);
+}
+
+int GstMediaDevice::setDisplayRect(const QRect &rect)
+{
+    if (requireOpen())
+        return m_lastError;
+    if (!m_caps.hasVideo)
+        return done(NoVideo);
+    m_rect = rect;
+    if (m_surface)
+        m_surface->setOrigin(rect.topLeft());
+    return done(NoError);
+}
+
+QRect GstMediaDevice::displayRect() const
+{
+    return usesNaturalSize(m_rect) ? QRect(m_rect.topLeft(), naturalSize()) : m_rect;
+}
+
+QSize GstMediaDevice::naturalSize() const
+{
+    return m_stream && m_caps.hasVideo ? m_stream->naturalSize() : QSize();
+}
+
+int GstMediaDevice::eject()
+{
+    if (requireOpen())
+        return m_lastError;
+    return done(UnsupportedFunction);
+}
+
+int GstMediaDevice::setAudioEnabled(bool on)
+{
+    if (requireOpen())
+        return m_lastError;
+    m_stream->setMuted(!on);
+    return done(NoError);
+}
+
+int GstMediaDevice::lastError() const
+{
+    return m_lastError;
+}
+
+// Completion is posted, like the original layer's notification, so that a
+// receiver may close or reopen the device without pulling the stream from
+// under a running call.
+void GstMediaDevice::finishPlay(bool ok)
+{
+    if (!m_playPending)
+        return;
+    m_playPending = false;
+    QMetaObject::invokeMethod(this, [this, ok] { Q_EMIT finished(ok); }, Qt::QueuedConnection);
+}
+
+void GstMediaDevice::reachEnd(bool ok)
+{
+    m_stream->pause();
+    m_heldMs.reset();
+    m_atEnd = true;
+    m_mode = Mode::Stopped;
+    finishPlay(ok);
+}
+
+void GstMediaDevice::onDurationChanged()
+{
+    const qint64 duration = m_stream->durationNs();
+    if (duration > 0)
+        m_timeline.setLengthMs(duration / 1000000);
+}
+
+void GstMediaDevice::onFrame(const QImage &frame)
+{
+    m_lastFrame = frame;
+    if (m_surface)
+        m_surface->setFrame(frame);
+}
+
+void GstMediaDevice::attachSurface()
+{
+    if (!m_window || m_surface)
+        return;
+    m_surface = new VideoSurface(m_window);
+    m_surface->setOrigin(m_rect.topLeft());
+    m_surface->setFrame(m_lastFrame);
+}
+
+} // namespace sonavex::media

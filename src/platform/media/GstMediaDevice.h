@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/media/MediaDevice.h"
+#include "platform/media/MediaTimeline.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace sonavex::media {
+
+class Playbin;
+class VideoSurface;
+
+// The media device on GStreamer: one playbin pipeline per open item. Drives
+// "WaveAudio", "Sequencer", "AVIVideo" and "DigitalVideo"; the time format
+// after open is milliseconds.
+class GstMediaDevice : public MediaDevice {
+    Q_OBJECT
+public:
+    explicit GstMediaDevice(QObject *parent = nullptr);
+    ~GstMediaDevice() override;
+
+    int open(const QString &element, const QString &deviceType) override;
+    int close() override;
+    bool isOpen() const override;
+
+    int play() override;
+    int stop() override;
+    int pause() override;
+    int resume() override;
+    int seek(qint64 position) override;
+    int seekToStart() override;
+
+    int setTimeFormat(TimeFormat format) override;
+    TimeFormat timeFormat() const override;
+
+    qint64 length() override;
+    qint64 position() override;
+    Mode mode() override;
+    int trackCount() override;
+    qint64 trackLength(int track) override;
+    qint64 trackStart(int track) override;
+
+    Capabilities capabilities() const override;
+
+    int setDisplayWindow(QWidget *window) override;
+    int setDisplayRect(const QRect &rect) override;
+    QRect displayRect() const override;
+    QSize naturalSize() const override;
+
+    int eject() override;
+    int setAudioEnabled(bool on) override;
+    int lastError() const override;
+
+    // How long open waits for the medium to become ready.
+    static constexpr int OpenTimeoutMs = 8000;
+
+private:
+    int done(int code);
+    int requireOpen();
+    int openFile(const QString &element, const QString &type);
+    qint64 currentMs() const;
+    void finishPlay(bool ok);
+    void reachEnd(bool ok);
+    void onDurationChanged();
+    void onFrame(const QImage &frame);
+    void attachSurface();
+
+    std::unique_ptr<Playbin> m_stream;
+    Capabilities m_caps;
+    MediaTimeline m_timeline;
+    TimeFormat m_format = TimeFormat::Milliseconds;
+    Mode m_mode = Mode::NotReady;
+    bool m_atEnd = false;
+    bool m_playPending = false;
+    // After a seek the device reports the target until play starts again.
+    std::optional<qint64> m_heldMs;
+
+    QPointer<QWidget> m_window;
+    QPointer<VideoSurface> m_surface;
+    QRect m_rect;
+    QImage m_lastFrame;
+    int m_lastError = NoError;
+};
+
+} // namespace sonavex::media

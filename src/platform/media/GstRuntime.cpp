@@ -1,0 +1,52 @@
+#include "platform/media/GstRuntime.h"
+
+#include "platform/media/GstPtr.h"
+
+#include <cstring>
+
+namespace sonavex::media {
+
+bool ensureGstreamer()
+{
+    static const bool ok = gst_init_check(nullptr, nullptr, nullptr);
+    return ok;
+}
+
+namespace {
+
+bool probeAudioOutput()
+{
+    if (!ensureGstreamer())
+        return false;
+    GstElement *raw = gst_element_factory_make("autoaudiosink", nullptr);
+    if (!raw)
+        return false;
+    ElementPtr sink(GST_ELEMENT(gst_object_ref_sink(raw)));
+    if (gst_element_set_state(sink.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+        gst_element_set_state(sink.get(), GST_STATE_NULL);
+        return false;
+    }
+    bool real = false;
+    GstIterator *it = gst_bin_iterate_elements(GST_BIN(sink.get()));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        GstElementFactory *factory = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+        const char *name = factory ? GST_OBJECT_NAME(factory) : "";
+        real = real || (std::strcmp(name, "fakesink") != 0 && std::strcmp(name, "fakeaudiosink") != 0);
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    gst_element_set_state(sink.get(), GST_STATE_NULL);
+    return real;
+}
+
+} // namespace
+
+bool audioOutputAvailable()
+{
+    static const bool available = probeAudioOutput();
+    return available;
+}
+
+} // namespace sonavex::media

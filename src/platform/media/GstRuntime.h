@@ -1,0 +1,13 @@
+#pragma once
+
+namespace sonavex::media {
+
+// Initialises GStreamer once per process; false when it cannot start.
+bool ensureGstreamer();
+
+// Whether the desktop has an audio output. Where autoaudiosink finds none it
+// quietly plays into a fake sink that does not keep time; we then use a
+// clock-synchronised null sink instead. Probed once per process.
+bool audioOutputAvailable();
+
+} // namespace sonavex::media

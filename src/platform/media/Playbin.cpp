@@ -1,0 +1,323 @@
+#include "platform/media/Playbin.h"
+
+#include "platform/media/BusWatch.h"
+#include "platform/media/GstRuntime.h"
+#include "platform/media/MediaError.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/pbutils/missing-plugins.h>
+#include <gst/video/video.h>
+
+#include <QDeadlineTimer>
+
+#include <cstring>
+
+namespace sonavex::media {
+
+namespace {
+
+// playbin's GstPlayFlags: video, audio and software volume; no subtitles,
+// visualisation, deinterlacing or colour balance.
+constexpr guint PlayFlags = 0x1 | 0x2 | 0x10;
+
+// fluiddec's default gain of 0.2 is far quieter than other media.
+constexpr double MidiSynthGain = 1.0;
+
+void onElementSetup(GstElement *, GstElement *element, gpointer)
+{
+    GstElementFactory *factory = gst_element_get_factory(element);
+    if (factory && std::strcmp(GST_OBJECT_NAME(factory), "fluiddec") == 0)
+        g_object_set(element, "synth-gain", MidiSynthGain, nullptr);
+}
+
+GstElement *makeAudioSink()
+{
+    if (audioOutputAvailable())
+        return gst_element_factory_make("autoaudiosink", nullptr);
+    GstElement *sink = gst_element_factory_make("fakesink", nullptr);
+    g_object_set(sink, "sync", TRUE, nullptr);
+    return sink;
+}
+
+QString typefindMediaType(GstElement *pipeline)
+{
+    QString type;
+    GstIterator *it = gst_bin_iterate_recurse(GST_BIN(pipeline));
+    GValue item = G_VALUE_INIT;
+    while (type.isEmpty() && gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        GstElement *element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory *factory = gst_element_get_factory(element);
+        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "typefind") == 0) {
+            GstCaps *caps = nullptr;
+            g_object_get(element, "caps", &caps, nullptr);
+            if (caps) {
+                CapsPtr owned(caps);
+                if (gst_caps_get_size(caps) > 0)
+                    type = QString::fromUtf8(gst_structure_get_name(gst_caps_get_structure(caps, 0)));
+            }
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    return type;
+}
+
+void releaseVideoFrame(void *frame)
+{
+    auto *videoFrame = static_cast<GstVideoFrame *>(frame);
+    gst_video_frame_unmap(videoFrame);
+    delete videoFrame;
+}
+
+// Wraps a BGRx sample in an image without copying; the image keeps the buffer mapped.
+QImage imageFromSample(GstSample *sample)
+{
+    GstVideoInfo info;
+    GstCaps *caps = gst_sample_get_caps(sample);
+    GstBuffer *buffer = gst_sample_get_buffer(sample);
+    if (!caps || !buffer || !gst_video_info_from_caps(&info, caps))
+        return {};
+    auto *frame = new GstVideoFrame;
+    if (!gst_video_frame_map(frame, &info, buffer, GST_MAP_READ)) {
+        delete frame;
+        return {};
+    }
+    return QImage(static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0)), GST_VIDEO_FRAME_WIDTH(frame),
+                  GST_VIDEO_FRAME_HEIGHT(frame), GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0), QImage::Format_RGB32,
+                  releaseVideoFrame, frame);
+}
+
+} // namespace
+
+int errorCodeFor(const GError *error, bool missingPlugin)
+{
+    if (missingPlugin)
+        return NoDecoder;
+    if (!error)
+        return PlaybackFailed;
+    if (error->domain == GST_RESOURCE_ERROR) {
+        switch (error->code) {
+        case GST_RESOURCE_ERROR_NOT_FOUND: return FileNotFound;
+        case GST_RESOURCE_ERROR_NOT_AUTHORIZED: return AccessDenied;
+        case GST_RESOURCE_ERROR_BUSY: return DeviceBusy;
+        case GST_RESOURCE_ERROR_OPEN_READ: return AccessDenied;
+        default: return PlaybackFailed;
+        }
+    }
+    if (error->domain == GST_STREAM_ERROR) {
+        switch (error->code) {
+        case GST_STREAM_ERROR_CODEC_NOT_FOUND: return NoDecoder;
+        case GST_STREAM_ERROR_TYPE_NOT_FOUND:
+        case GST_STREAM_ERROR_WRONG_TYPE:
+        case GST_STREAM_ERROR_DEMUX:
+        case GST_STREAM_ERROR_DECODE:
+        case GST_STREAM_ERROR_FORMAT: return NotMediaFile;
+        default: return PlaybackFailed;
+        }
+    }
+    if (error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN)
+        return NoDecoder;
+    return PlaybackFailed;
+}
+
+Playbin::Playbin(const QString &path, QObject *parent) : QObject(parent)
+{
+    if (!ensureGstreamer())
+        return;
+    GstElement *playbin = gst_element_factory_make("playbin", nullptr);
+    if (!playbin)
+        return;
+    m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
+
+    GCharPtr uri(gst_filename_to_uri(path.toLocal8Bit().constData(), nullptr));
+    GstElement *videoSink = gst_element_factory_make("appsink", nullptr);
+    CapsPtr videoCaps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr));
+    g_object_set(videoSink, "caps", videoCaps.get(), "sync", TRUE, "max-buffers", 1u, "drop", TRUE,
+                 "enable-last-sample", FALSE, nullptr);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_preroll = &Playbin::onNewPreroll;
+    callbacks.new_sample = &Playbin::onNewSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(videoSink), &callbacks, this, nullptr);
+
+    g_object_set(playbin, "uri", uri.get(), "flags", PlayFlags, "audio-sink", makeAudioSink(), "video-sink",
+                 videoSink, nullptr);
+    g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
+
+    m_bus.reset(gst_element_get_bus(playbin));
+    m_watch = new BusWatch(BusPtr(GST_BUS(gst_object_ref(m_bus.get()))),
+                           [this](GstMessage *message) { handleMessage(message); }, this);
+}
+
+Playbin::~Playbin()
+{
+    if (m_pipeline)
+        gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
+}
+
+int Playbin::preroll(int timeoutMs)
+{
+    if (!m_pipeline)
+        return NoDecoder;
+    const GstStateChangeReturn change = gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED);
+    if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL) {
+        readStreamInfo();
+        return NoError;
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto wanted = GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT);
+    for (;;) {
+        MessagePtr message(
+            gst_bus_timed_pop_filtered(m_bus.get(), deadline.remainingTime() * GST_MSECOND, wanted));
+        if (!message)
+            return change == GST_STATE_CHANGE_FAILURE ? PlaybackFailed : OpenTimeout;
+        switch (GST_MESSAGE_TYPE(message.get())) {
+        case GST_MESSAGE_ELEMENT:
+            m_missingPlugin = m_missingPlugin || gst_is_missing_plugin_message(message.get());
+            break;
+        case GST_MESSAGE_ERROR: {
+            GError *raw = nullptr;
+            gst_message_parse_error(message.get(), &raw, nullptr);
+            GErrorPtr error(raw);
+            return errorCodeFor(error.get(), m_missingPlugin);
+        }
+        default:
+            readStreamInfo();
+            return NoError;
+        }
+    }
+}
+
+void Playbin::readStreamInfo()
+{
+    m_mediaType = typefindMediaType(m_pipeline.get());
+    gint audioStreams = 0;
+    gint videoStreams = 0;
+    g_object_get(m_pipeline.get(), "n-audio", &audioStreams, "n-video", &videoStreams, nullptr);
+    m_hasAudio = audioStreams > 0;
+    m_hasVideo = videoStreams > 0;
+    if (!m_hasVideo)
+        return;
+    GstPad *rawPad = nullptr;
+    g_signal_emit_by_name(m_pipeline.get(), "get-video-pad", 0, &rawPad);
+    if (!rawPad)
+        return;
+    PadPtr pad(rawPad);
+    GstCaps *rawCaps = gst_pad_get_current_caps(pad.get());
+    if (!rawCaps)
+        return;
+    CapsPtr caps(rawCaps);
+    GstVideoInfo info;
+    if (!gst_video_info_from_caps(&info, caps.get()))
+        return;
+    m_naturalSize = QSize(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info));
+    if (GST_VIDEO_INFO_FPS_N(&info) > 0 && GST_VIDEO_INFO_FPS_D(&info) > 0) {
+        m_frameRateNum = GST_VIDEO_INFO_FPS_N(&info);
+        m_frameRateDen = GST_VIDEO_INFO_FPS_D(&info);
+    }
+}
+
+qint64 Playbin::positionNs() const
+{
+    gint64 position = -1;
+    if (!m_pipeline || !gst_element_query_position(m_pipeline.get(), GST_FORMAT_TIME, &position))
+        return -1;
+    return position;
+}
+
+qint64 Playbin::durationNs() const
+{
+    gint64 duration = -1;
+    if (!m_pipeline || !gst_element_query_duration(m_pipeline.get(), GST_FORMAT_TIME, &duration))
+        return -1;
+    return duration;
+}
+
+bool Playbin::play()
+{
+    return m_pipeline && gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+bool Playbin::pause()
+{
+    return m_pipeline && gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
+}
+
+bool Playbin::seek(qint64 positionNs)
+{
+    return m_pipeline && gst_element_seek_simple(m_pipeline.get(), GST_FORMAT_TIME,
+                                                 GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                                 qMax<qint64>(positionNs, 0));
+}
+
+void Playbin::setMuted(bool muted)
+{
+    if (m_pipeline)
+        g_object_set(m_pipeline.get(), "mute", gboolean(muted), nullptr);
+}
+
+GstFlowReturn Playbin::onNewSample(GstAppSink *sink, gpointer self)
+{
+    static_cast<Playbin *>(self)->takeSample(gst_app_sink_pull_sample(sink));
+    return GST_FLOW_OK;
+}
+
+GstFlowReturn Playbin::onNewPreroll(GstAppSink *sink, gpointer self)
+{
+    static_cast<Playbin *>(self)->takeSample(gst_app_sink_pull_preroll(sink));
+    return GST_FLOW_OK;
+}
+
+// Streaming thread: keep only the newest frame and post one delivery at a time.
+void Playbin::takeSample(GstSample *sample)
+{
+    if (!sample)
+        return;
+    QMutexLocker lock(&m_frameMutex);
+    m_pendingSample.reset(sample);
+    if (!m_deliveryQueued) {
+        m_deliveryQueued = true;
+        QMetaObject::invokeMethod(this, [this] { deliverFrame(); }, Qt::QueuedConnection);
+    }
+}
+
+void Playbin::deliverFrame()
+{
+    SamplePtr sample;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        sample = std::move(m_pendingSample);
+        m_deliveryQueued = false;
+    }
+    if (!sample)
+        return;
+    const QImage frame = imageFromSample(sample.get());
+    if (!frame.isNull())
+        Q_EMIT frameReady(frame);
+}
+
+void Playbin::handleMessage(GstMessage *message)
+{
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        Q_EMIT endOfStream();
+        break;
+    case GST_MESSAGE_ERROR: {
+        GError *raw = nullptr;
+        gst_message_parse_error(message, &raw, nullptr);
+        GErrorPtr error(raw);
+        Q_EMIT failed(errorCodeFor(error.get(), m_missingPlugin));
+        break;
+    }
+    case GST_MESSAGE_ELEMENT:
+        m_missingPlugin = m_missingPlugin || gst_is_missing_plugin_message(message);
+        break;
+    case GST_MESSAGE_DURATION_CHANGED:
+        Q_EMIT durationChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace sonavex::media

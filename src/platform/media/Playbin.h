@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/media/GstPtr.h"
+
+#include <gst/app/gstappsink.h>
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace sonavex::media {
+
+class BusWatch;
+
+// One GStreamer playbin pipeline playing one file. Audio goes to the desktop
+// output (or a clock-synchronised null sink where there is none), video
+// frames arrive as RGB32 images on the owner's thread. Errors are the layer's
+// codes.
+class Playbin : public QObject {
+    Q_OBJECT
+public:
+    explicit Playbin(const QString &path, QObject *parent = nullptr);
+    ~Playbin() override;
+
+    // Pauses the pipeline and waits, at most `timeoutMs`, until it has
+    // prerolled. Returns the layer's error code.
+    int preroll(int timeoutMs);
+
+    // Known after a successful preroll.
+    QString mediaType() const { return m_mediaType; } // container caps name, e.g. "audio/x-wav"
+    bool hasAudio() const { return m_hasAudio; }
+    bool hasVideo() const { return m_hasVideo; }
+    QSize naturalSize() const { return m_naturalSize; }
+    int frameRateNum() const { return m_frameRateNum; }
+    int frameRateDen() const { return m_frameRateDen; }
+
+    // Stream time in nanoseconds, -1 when unknown.
+    qint64 positionNs() const;
+    qint64 durationNs() const;
+
+    bool play();
+    bool pause();
+    // Flushing, accurate seek; the pipeline keeps its state.
+    bool seek(qint64 positionNs);
+    void setMuted(bool muted);
+
+Q_SIGNALS:
+    void endOfStream();
+    void failed(int errorCode);
+    void durationChanged();
+    void frameReady(const QImage &frame);
+
+private:
+    static GstFlowReturn onNewSample(GstAppSink *sink, gpointer self);
+    static GstFlowReturn onNewPreroll(GstAppSink *sink, gpointer self);
+    void takeSample(GstSample *sample);
+    void deliverFrame();
+    void handleMessage(GstMessage *message);
+    void readStreamInfo();
+
+    ElementPtr m_pipeline;
+    BusPtr m_bus;
+    BusWatch *m_watch = nullptr;
+    bool m_missingPlugin = false;
+
+    QString m_mediaType;
+    bool m_hasAudio = false;
+    bool m_hasVideo = false;
+    QSize m_naturalSize;
+    int m_frameRateNum = 0;
+    int m_frameRateDen = 1;
+
+    QMutex m_frameMutex; // guards the two below, shared with the streaming thread
+    SamplePtr m_pendingSample;
+    bool m_deliveryQueued = false;
+};
+
+// Maps a GStreamer error to the layer's code.
+int errorCodeFor(const GError *error, bool missingPlugin);
+
+} // namespace sonavex::media

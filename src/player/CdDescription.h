@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace sonavex {
+
+// Names of an audio CD and of one of its tracks.
+struct CdDescription {
+    QString TrackTitle;
+    QString DiscTitle = QStringLiteral("untitled");
+    QString DiscArtist = QStringLiteral("unknown");
+};
+
+// Looks up the disc in play and one of its tracks (0-based list position).
+class CdDescriptionSource {
+public:
+    virtual ~CdDescriptionSource() = default;
+    virtual CdDescription ReadCDDescription(int trackIndex) = 0;
+};
+
+} // namespace sonavex

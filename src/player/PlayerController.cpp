@@ -1,0 +1,382 @@
+#include "player/PlayerController.h"
+
+#include "BuildInfo.h"
+#include "app/settings/Settings.h"
+#include "controls/FlashLabel.h"
+#include "platform/media/MediaDevice.h"
+#include "player/CdDescription.h"
+#include "player/DeviceTypes.h"
+#include "player/MediaKind.h"
+#include "player/MediaViews.h"
+#include "player/PlayList.h"
+#include "player/TimeText.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace sonavex {
+
+using media::Mode;
+using media::TimeFormat;
+
+namespace {
+
+// Without a picture view and video window nothing is shown.
+class NoMediaViews : public MediaViews {
+public:
+    QString showPicture(const QString &path) override { return QStringLiteral("File: %1 (0x0 - *)").arg(path); }
+    void hideStillPicture() override {}
+    void placeVideo(const QString &) override {}
+    void hideVideoWindow() override {}
+};
+
+NoMediaViews noMediaViews;
+
+QString appTitle()
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(buildinfo::ProductName),
+                                       QLatin1String(buildinfo::ProductVersion));
+}
+
+qint64 readableFileSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.size();
+}
+
+int barRange(qint64 units)
+{
+    return int(std::clamp<qint64>(units, 0, std::numeric_limits<int>::max()));
+}
+
+void setTimer(QTimer *timer, int interval, bool enabled)
+{
+    timer->setInterval(interval);
+    if (enabled)
+        timer->start();
+    else
+        timer->stop();
+}
+
+// The history is newest first, without duplicates (letter case counts).
+void addToHistory(QListWidget *history, const QString &path)
+{
+    const QList<QListWidgetItem *> same = history->findItems(path, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!same.isEmpty())
+        delete history->takeItem(history->row(same.first()));
+    history->insertItem(0, path);
+}
+
+} // namespace
+
+PlayerController::PlayerController(Settings &settings, media::MediaDevice &device, PlayList &list,
+                                   const PlayerWidgets &widgets, QObject *parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_device(device),
+      m_list(list),
+      m_w(widgets),
+      m_position(settings, device, list, m_state, m_w),
+      m_modes(settings, m_w),
+      m_views(&noMediaViews)
+{
+    {
+        const QSignalBlocker block(m_w.ComboBox1);
+        m_w.ComboBox1->clear();
+        m_w.ComboBox1->addItems(deviceTypeEntries());
+        m_w.ComboBox1->setMaxVisibleItems(int(deviceTypeEntries().size()));
+    }
+    m_w.ScrollBar1->setSingleStep(1);
+    m_w.ScrollBar1->setPageStep(1);
+    m_position.connectScrollBar();
+    // Each handler disables its own timer; the auto-start timer must keep
+    // ticking until the program is ready.
+    for (QTimer *timer : {m_w.Timer1, m_w.Timer2, m_w.Timer3, m_w.Timer4, m_w.Timer5, m_w.Timer6})
+        timer->setSingleShot(false);
+}
+
+PlayerController::~PlayerController() = default;
+
+void PlayerController::setMediaViews(MediaViews *views)
+{
+    m_views = views ? views : &noMediaViews;
+}
+
+void PlayerController::setCdDescriptions(CdDescriptionSource *source)
+{
+    m_cd = source;
+}
+
+void PlayerController::setAppReady(bool ready)
+{
+    m_appReady = ready;
+}
+
+void PlayerController::setDragging(bool dragging)
+{
+    m_dragging = dragging;
+}
+
+void PlayerController::setShuffleDraw(ShuffleRound::Draw draw)
+{
+    m_shuffle = ShuffleRound(std::move(draw));
+}
+
+void PlayerController::applyTimerIntervals()
+{
+    m_w.Timer1->setInterval(m_settings.TimeRefreshRate);
+    m_w.Timer2->setInterval(m_settings.PlayDelay);
+    m_w.Timer3->setInterval(m_settings.IntroLength);
+    m_w.Timer4->setInterval(m_settings.SkipBadAfter);
+    m_w.Timer5->setInterval(m_settings.SlidePause);
+    m_w.Timer6->setInterval(1000);
+}
+
+void PlayerController::restoreDeviceType()
+{
+    const QSignalBlocker block(m_w.ComboBox1);
+    m_w.ComboBox1->setCurrentIndex(m_settings.DeviceType);
+}
+
+void PlayerController::storeDeviceType()
+{
+    m_settings.DeviceType = m_w.ComboBox1->currentIndex();
+}
+
+void PlayerController::restoreModeButtons()
+{
+    m_modes.showModes();
+    showTimeMode(m_w, m_settings.TimeEstimated);
+}
+
+void PlayerController::armAutoStart()
+{
+    if (m_settings.AutoStart)
+        m_w.Timer6->start();
+}
+
+void PlayerController::closeDeviceForExit()
+{
+    // A CD left playing by the drive goes on after the program ends.
+    if (m_settings.StopCDexit && m_state.IsCDTrack && m_state.PlayState != 0)
+        m_device.stop();
+    m_device.close();
+}
+
+bool PlayerController::selectedFileExists() const
+{
+    const QFileInfo file(m_list.selectedPath());
+    return !m_list.selectedPath().isEmpty() && file.exists() && !file.isDir();
+}
+
+void PlayerController::PlayBtnClick()
+{
+    if (m_list.echoText().isEmpty() || !selectedFileExists())
+        return;
+    m_state.CurrentFile = m_list.selectedPath();
+    setBlinking(false);
+    OpenAndPlay();
+}
+
+void PlayerController::PauseBtnClick()
+{
+    if (m_list.echoText().isEmpty() || !selectedFileExists() || !m_device.isOpen())
+        return;
+    switch (m_device.mode()) {
+    case Mode::Playing:
+        m_device.pause();
+        break;
+    case Mode::Paused:
+    case Mode::Stopped:
+        m_device.resume();
+        break;
+    default:
+        break;
+    }
+    // A CD audio device reports a pause as stopped.
+    const Mode now = m_device.mode();
+    const bool paused = now == Mode::Paused || (now == Mode::Stopped && m_state.IsCDTrack);
+    setBlinking(paused);
+    showStatus(paused ? QStringLiteral("Paused") : playingLine());
+}
+
+void PlayerController::StopBtnClick()
+{
+    if (m_w.Timer5->isActive()) {
+        m_w.Timer5->stop();
+        showStatus(QStringLiteral("Stopped."));
+    }
+    if (m_state.PlayState == 0)
+        return;
+    m_device.stop();
+    m_device.close();
+    m_state.PlayState = 0;
+    disableItemTimers();
+    showStatus(QStringLiteral("Stopped."));
+    m_w.Label3->setText(QStringLiteral("Stopped."));
+}
+
+void PlayerController::ComboBox1Change()
+{
+    ApplyDeviceType();
+}
+
+void PlayerController::ApplyDeviceType()
+{
+    m_deviceType = deviceTypeName(m_w.ComboBox1->currentIndex());
+}
+
+void PlayerController::OpenAndPlay()
+{
+    m_device.close();
+    m_state.PlayState = 0;
+    QString deviceFile = m_state.CurrentFile;
+    m_state.TrackStart = 0;
+    m_state.IsCDTrack = false;
+    m_playCommandFailed = false;
+    const int trackIndex = m_list.selectedIndex();
+
+    int error = 0;
+    if (isCDTrackExtension(upperExtension(deviceFile))) {
+        deviceFile.clear();
+        if (openCDTrack(trackIndex))
+            error = m_device.lastError();
+    }
+
+    const QString ext = upperExtension(deviceFile);
+    if (isPictureExtension(ext)) {
+        showPicture();
+        return;
+    }
+    m_views->hideStillPicture();
+
+    if (!m_state.IsCDTrack) {
+        m_state.FileSizeInPlay = readableFileSize(m_list.selectedPath());
+        ApplyDeviceType();
+        error = m_device.open(deviceFile, m_deviceType);
+    }
+    if (error != 0) {
+        m_state.PlayState = 0;
+        PlayNextItem(false);
+        return;
+    }
+
+    if (isVideoExtension(ext))
+        m_views->placeVideo(m_state.CurrentFile);
+    else
+        m_views->hideVideoWindow();
+    m_device.setTimeFormat(TimeFormat::Milliseconds);
+
+    QScrollBar *bar = m_w.ScrollBar1;
+    bar->setValue(0);
+    bar->setMinimum(0);
+    if (m_state.IsCDTrack) {
+        m_state.TrackLength = m_device.trackLength(trackIndex + 1);
+        bar->setMaximum(barRange(m_state.TrackLength));
+        m_state.TrackLengthText = trackLengthText(m_state.TrackLength);
+    } else {
+        bar->setMaximum(barRange(m_device.length()));
+        bar->setEnabled(true);
+    }
+
+    switch (m_device.timeFormat()) {
+    case TimeFormat::Milliseconds:
+        m_state.TimeDivisor = 1000;
+        break;
+    case TimeFormat::Frames:
+        m_state.TimeDivisor = 0;
+        m_w.Label3->setText(frameCountText(m_device.position(), m_device.length()));
+        break;
+    default:
+        m_state.TimeDivisor = 500;
+        break;
+    }
+
+    if (m_device.play() != 0) {
+        setTimer(m_w.Timer4, m_settings.SkipBadAfter, m_settings.SkipBad);
+        m_state.PlayState = 0;
+        m_playCommandFailed = true;
+        return;
+    }
+
+    const QString line = playingLine();
+    QString detail;
+    if (m_state.IsCDTrack) {
+        detail = QStringLiteral("%1 (%2)").arg(m_state.Disc.TrackTitle, m_state.Disc.DiscArtist);
+    } else {
+        detail = m_list.selectedPath();
+        addToHistory(m_w.HistoryList, m_state.CurrentFile);
+    }
+    Q_EMIT idleStatusTextChanged(line);
+    showStatus(line);
+    Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(appTitle(), detail));
+
+    m_state.PlayState = 1;
+    setTimer(m_w.Timer1, m_settings.TimeRefreshRate, true);
+    m_state.PlayStartPosition = m_device.position();
+    setTimer(m_w.Timer3, m_settings.IntroLength, m_settings.IntroPlay);
+    setTimer(m_w.Timer4, m_settings.SkipBadAfter, m_settings.SkipBad);
+    m_w.Timer5->stop();
+}
+
+// Opens the disc for the track at `trackIndex` and moves to the track's
+// start; false when the CD audio device does not open.
+bool PlayerController::openCDTrack(int trackIndex)
+{
+    m_deviceType = CDAudioDeviceType;
+    if (m_device.open(QString(), m_deviceType) != 0)
+        return false;
+    m_state.IsCDTrack = true;
+    m_device.setTimeFormat(TimeFormat::Milliseconds);
+    m_state.Disc = m_cd ? m_cd->ReadCDDescription(trackIndex) : CdDescription{};
+    m_device.seek(m_device.trackStart(trackIndex + 1));
+    m_state.TrackStart = m_device.position();
+    return true;
+}
+
+void PlayerController::showPicture()
+{
+    const QString line = m_views->showPicture(m_state.CurrentFile);
+    Q_EMIT idleStatusTextChanged(line);
+    showStatus(line);
+    addToHistory(m_w.HistoryList, m_state.CurrentFile);
+    setTimer(m_w.Timer5, m_settings.SlidePause, true);
+}
+
+QString PlayerController::playingLine() const
+{
+    if (m_state.IsCDTrack)
+        return QStringLiteral("Playing \"%1\" from CD \"%2\" (%3)")
+            .arg(m_state.Disc.TrackTitle, m_state.Disc.DiscTitle, m_state.Disc.DiscArtist);
+    return QStringLiteral("Playing file: %1 (Size: %2)")
+        .arg(m_list.selectedPath(), QString::number(m_state.FileSizeInPlay));
+}
+
+void PlayerController::showStatus(const QString &text)
+{
+    m_w.StatusBar3->showMessage(text);
+}
+
+void PlayerController::setBlinking(bool on)
+{
+    m_w.Label3->setProperty("CanBlink", on);
+}
+
+void PlayerController::disableItemTimers()
+{
+    for (QTimer *timer : {m_w.Timer1, m_w.Timer2, m_w.Timer3, m_w.Timer4, m_w.Timer5})
+        timer->stop();
+}
+
+} // namespace sonavex

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "player/PlayModes.h"
+#include "player/PlayerState.h"
+#include "player/PlayerWidgets.h"
+#include "player/PositionDisplay.h"
+#include "player/ShuffleRound.h"
+
+#include <QObject>
+#include <QString>
+
+namespace sonavex {
+
+struct Settings;
+class PlayList;
+class MediaViews;
+class CdDescriptionSource;
+namespace media {
+class MediaDevice;
+}
+
+// Opening, transport and the play run through the left file list. Every
+// step runs from a user command or a timer tick; the handlers carry the names
+// of the commands and timers that raise them.
+class PlayerController : public QObject {
+    Q_OBJECT
+public:
+    PlayerController(Settings &settings, media::MediaDevice &device, PlayList &list, const PlayerWidgets &widgets,
+                     QObject *parent = nullptr);
+    ~PlayerController() override;
+
+    // Picture view and video window, CD names; until set, pictures and video
+    // show nothing and CDs have no names.
+    void setMediaViews(MediaViews *views);
+    void setCdDescriptions(CdDescriptionSource *source);
+    void setAppReady(bool ready);
+    // A drag out of the left file list holds the end of the item in play.
+    void setDragging(bool dragging);
+    // Draws the shuffle order (tests make it predictable).
+    void setShuffleDraw(ShuffleRound::Draw draw);
+
+    // Start and exit of the main window.
+    void applyTimerIntervals();   // also after the Options dialog closes with OK
+    void restoreDeviceType();     // ComboBox1 shows DeviceType; not applied
+    void storeDeviceType();       // DeviceType from ComboBox1, before saving
+    void restoreModeButtons();
+    void armAutoStart();
+    void closeDeviceForExit();
+
+    // Transport.
+    void PlayBtnClick();
+    void PauseBtnClick();
+    void StopBtnClick();
+    void ComboBox1Change();
+    void ApplyDeviceType();
+    void OpenAndPlay();
+
+    // Sequencing.
+    void SelectionAutoPlay();
+    void PlayNextItem(bool wrapped);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+    void Timer6Timer();
+
+    PositionDisplay &position() { return m_position; }
+    PlayModes &modes() { return m_modes; }
+    const PlayerState &state() const { return m_state; }
+    // The device type named at the last open ("" for AutoSelect).
+    QString deviceType() const { return m_deviceType; }
+
+Q_SIGNALS:
+    // The main window caption and the task bar text.
+    void captionChanged(const QString &caption);
+    void idleStatusTextChanged(const QString &text);
+    // Continuous play with ExitAfterLast reached the end of the list: close
+    // the main window (with its confirmation). Timer1 is held from here on,
+    // so the question comes once.
+    void closeRequested();
+
+private:
+    bool selectedFileExists() const;
+    bool openCDTrack(int trackIndex);
+    void showPicture();
+    QString playingLine() const;
+    void showStatus(const QString &text);
+    void setBlinking(bool on);
+    void disableItemTimers();
+    void selectItem(int index, bool forceChange);
+    void moveOn(const PlayOrder &order, bool wrapped);
+
+    Settings &m_settings;
+    media::MediaDevice &m_device;
+    PlayList &m_list;
+    PlayerWidgets m_w;
+    PlayerState m_state;
+    PositionDisplay m_position;
+    PlayModes m_modes;
+    ShuffleRound m_shuffle;
+    MediaViews *m_views;
+    CdDescriptionSource *m_cd = nullptr;
+    QString m_deviceType;
+    bool m_appReady = false;
+    bool m_dragging = false;
+    bool m_playCommandFailed = false;
+};
+
+} // namespace sonavex

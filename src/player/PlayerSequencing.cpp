@@ -1,0 +1,156 @@
+// The play run: delayed open after a selection, end of item, next item by
+// the play modes, introduction, skip-bad, slide show and automatic start.
+
+#include "app/settings/Settings.h"
+#include "controls/FlashLabel.h"
+#include "platform/media/MediaDevice.h"
+#include "player/PlayList.h"
+#include "player/PlayerController.h"
+
+#include <QTimer>
+
+namespace sonavex {
+
+void PlayerController::SelectionAutoPlay()
+{
+    if (!m_appReady || m_list.echoText().isEmpty() || !m_settings.AutoPlay || !selectedFileExists())
+        return;
+    m_state.CurrentFile = m_list.selectedPath();
+    setBlinking(false);
+    // The item in play sounds on until the delayed open closes it.
+    disableItemTimers();
+    if (m_state.CyclePausePending) {
+        m_w.Label3->setText(QStringLiteral("Pause..."));
+        m_w.Timer2->setInterval(m_settings.CyclePause);
+    } else {
+        m_w.Label3->setText(QStringLiteral("Wait..."));
+        m_w.Timer2->setInterval(m_settings.PlayDelay);
+    }
+    m_state.CyclePausePending = false;
+    m_w.Timer2->start();
+}
+
+void PlayerController::Timer2Timer()
+{
+    m_w.Timer2->stop();
+    if (m_settings.AutoRepeat)
+        m_w.Label3->setText(QStringLiteral("Looping"));
+    else if (m_settings.IntroPlay)
+        m_w.Label3->setText(QStringLiteral("Introduction"));
+    else
+        m_w.Label3->setText(QStringLiteral("Playing..."));
+    OpenAndPlay();
+    m_w.Timer1->start();
+}
+
+void PlayerController::Timer1Timer()
+{
+    if (m_state.PlayState <= 0 || m_device.position() <= 0)
+        return;
+    m_position.ShowPosition();
+
+    if (m_dragging)
+        return;
+    const qint64 position = m_device.position();
+    const bool ended = m_state.IsCDTrack ? position + 1 - m_state.TrackStart >= m_state.TrackLength
+                                         : position >= m_device.length();
+    if (!ended)
+        return;
+    if (m_settings.AutoRepeat) {
+        if (m_state.IsCDTrack)
+            m_device.seek(m_state.TrackStart);
+        else
+            m_device.seekToStart();
+        m_device.play();
+        return;
+    }
+    PlayNextItem(true);
+}
+
+void PlayerController::PlayNextItem(bool wrapped)
+{
+    moveOn({m_settings.AutoDown, m_settings.AutoLoop, m_settings.ReverseOrder, m_settings.ExitAfterLast}, wrapped);
+}
+
+void PlayerController::Timer3Timer()
+{
+    m_device.seek(m_device.length());
+    m_w.Timer3->stop();
+}
+
+void PlayerController::Timer4Timer()
+{
+    m_w.Timer4->stop();
+    // A play command that failed leaves nothing for the end check to find:
+    // skip the item as a failed open is skipped.
+    if (m_playCommandFailed) {
+        m_playCommandFailed = false;
+        PlayNextItem(false);
+        return;
+    }
+    if (m_device.position() == m_state.PlayStartPosition)
+        m_device.seek(m_device.length());
+}
+
+void PlayerController::Timer5Timer()
+{
+    m_w.Timer5->stop();
+    // A slide show always wraps, after the cycle pause, and never closes the program.
+    moveOn({m_settings.AutoDown, m_settings.AutoLoop, m_settings.ReverseOrder, false}, true);
+}
+
+void PlayerController::Timer6Timer()
+{
+    if (!m_appReady)
+        return;
+    m_w.Timer6->stop();
+    if (m_list.count() == 0)
+        return;
+    m_list.select(m_settings.ReverseOrder ? m_list.count() - 1 : 0);
+    m_list.setEchoText(m_list.selectedPath());
+}
+
+void PlayerController::moveOn(const PlayOrder &order, bool wrapped)
+{
+    const int selected = m_list.selectedIndex();
+    NextItem next;
+    if (m_settings.Shuffle) {
+        QStringList items;
+        for (int k = 0; k < m_list.count(); ++k)
+            items.append(m_list.itemText(k));
+        next = m_shuffle.next(items, selected, order);
+    } else {
+        m_shuffle.reset();
+        next = nextInListOrder(selected, m_list.count(), order);
+    }
+
+    switch (next.kind) {
+    case NextItem::Stay:
+        break;
+    case NextItem::Advance:
+        selectItem(next.index, false);
+        break;
+    case NextItem::Wrap:
+        // Set before selecting: the selection starts the delayed open at once.
+        m_state.CyclePausePending = wrapped;
+        selectItem(next.index, next.index == selected);
+        break;
+    case NextItem::Close:
+        m_w.Timer1->stop();
+        Q_EMIT closeRequested();
+        break;
+    }
+}
+
+// Selecting writes the item's name into the echo, which starts its delayed
+// open; re-selecting the same item empties the echo first so the name counts
+// as a change.
+void PlayerController::selectItem(int index, bool forceChange)
+{
+    if (forceChange)
+        m_list.setEchoText(QString());
+    m_list.select(index);
+    m_list.setEchoText(m_list.itemText(index));
+}
+
+} // namespace sonavex

@@ -1,0 +1,111 @@
+#include "player/PositionDisplay.h"
+
+#include "app/settings/Settings.h"
+#include "controls/FlashLabel.h"
+#include "platform/media/MediaDevice.h"
+#include "player/PlayList.h"
+#include "player/PlayerState.h"
+#include "player/TimeText.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <limits>
+
+namespace sonavex {
+
+PositionDisplay::PositionDisplay(Settings &settings, media::MediaDevice &device, PlayList &list,
+                                 const PlayerState &state, const PlayerWidgets &widgets)
+    : m_settings(settings), m_device(device), m_list(list), m_state(state), m_w(widgets)
+{
+}
+
+void PositionDisplay::ShowPosition()
+{
+    if (m_w.Panel3 && m_w.Panel3->isHidden())
+        return;
+    const qint64 position = m_device.position();
+    const qint64 barPosition = m_state.IsCDTrack ? position - m_state.TrackStart : position;
+    m_w.ScrollBar1->setValue(int(std::clamp<qint64>(barPosition, 0, std::numeric_limits<int>::max())));
+
+    PositionReading r;
+    r.position = position;
+    r.length = m_device.length();
+    r.divisor = m_state.TimeDivisor;
+    r.estimated = m_settings.TimeEstimated;
+    r.showMSec = m_settings.ShowMSec;
+    r.cdTrack = m_state.IsCDTrack;
+    r.trackNumber = m_list.selectedIndex() + 1;
+    r.trackStart = m_state.TrackStart;
+    r.trackLength = m_state.TrackLength;
+    r.trackLengthText = m_state.TrackLengthText;
+    m_w.Label3->setText(positionText(r));
+}
+
+void PositionDisplay::ScrollBar1Scroll(ScrollCode code, int &position)
+{
+    if (m_list.echoText().isEmpty() || m_state.PlayState <= 0)
+        return;
+    if (applyScrollStep(code, position, m_w.ScrollBar1->maximum()))
+        m_device.seek(position + m_state.TrackStart);
+    else if (code == scPosition && m_settings.AutoResume)
+        m_device.resume();
+    ShowPosition();
+}
+
+void PositionDisplay::Label3DblClick()
+{
+    m_settings.TimeEstimated = !m_settings.TimeEstimated;
+    showTimeMode(m_w, m_settings.TimeEstimated);
+}
+
+void PositionDisplay::Timeelapsed1Click()
+{
+    m_settings.TimeEstimated = false;
+    showTimeMode(m_w, false);
+}
+
+void PositionDisplay::Timeestimated1Click()
+{
+    m_settings.TimeEstimated = true;
+    showTimeMode(m_w, true);
+}
+
+void PositionDisplay::connectScrollBar()
+{
+    QScrollBar *bar = m_w.ScrollBar1;
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this](int action) { onBarAction(action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [this] { onThumbReleased(); });
+}
+
+// Qt has moved the slider position by its own step when actionTriggered
+// arrives and takes the value from the slider position afterwards, so the
+// position can be changed here.
+void PositionDisplay::onBarAction(int action)
+{
+    ScrollCode code;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = scLineUp; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = scLineDown; break;
+    case QAbstractSlider::SliderPageStepSub: code = scPageUp; break;
+    case QAbstractSlider::SliderPageStepAdd: code = scPageDown; break;
+    case QAbstractSlider::SliderMove: code = scTrack; break;
+    case QAbstractSlider::SliderToMinimum: code = scTop; break;
+    case QAbstractSlider::SliderToMaximum: code = scBottom; break;
+    default: return;
+    }
+    QScrollBar *bar = m_w.ScrollBar1;
+    int position = bar->sliderPosition();
+    ScrollBar1Scroll(code, position);
+    bar->setSliderPosition(position);
+}
+
+void PositionDisplay::onThumbReleased()
+{
+    int position = m_w.ScrollBar1->sliderPosition();
+    ScrollBar1Scroll(scPosition, position);
+    m_w.ScrollBar1->setSliderPosition(position);
+}
+
+} // namespace sonavex

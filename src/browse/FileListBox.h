@@ -1,13 +1,80 @@
 #pragma once
 
-#include <QListWidget>
+#include "browse/FileListModel.h"
+#include "platform/fs/FileAttributes.h"
+#include "platform/fs/FileMask.h"
+
+#include <QListView>
+
+class QLineEdit;
 
 namespace sonavex {
 
-// Placeholder until the widget is built; the class name and constructor are final.
-class FileListBox : public QListWidget {
+// A file list: the entries of one folder that match its mask and attribute
+// set, sorted, folders in brackets, one entry selectable. Every change of
+// selection or content writes the echo edit (the selected item, or the mask
+// when nothing is selected).
+class FileListBox : public QListView {
+    Q_OBJECT
 public:
-    explicit FileListBox(QWidget *parent = nullptr) : QListWidget(parent) {}
+    explicit FileListBox(QWidget *parent = nullptr);
+
+    // Empty until a folder is set (the linked folder list sets it).
+    QString directory() const { return m_directory; }
+    // These three re-read the folder when the value differs. A folder that
+    // cannot be read throws platform::FileSystemError and leaves the entries
+    // as they were (a new mask or set is kept, a new folder is not).
+    void setDirectory(const QString &folder);
+    QString mask() const { return m_mask.text(); }
+    void setMask(const QString &mask);
+    FileAttributeSet fileType() const { return m_fileType; }
+    void setFileType(FileAttributeSet set);
+    // Lists just this one name of the folder: the mask becomes the name itself.
+    void showAlone(const QString &name);
+
+    void reread();
+    void clear();
+    // Replaces the entries with these items as they are (full paths of found
+    // files, for example); the folder stays. They last until the next re-read.
+    void setItems(const QStringList &items);
+
+    int count() const { return m_model.count(); }
+    QString itemText(int index) const { return m_model.itemText(index); }
+    // The first item equal to `text`, or -1.
+    int indexOf(const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+    // The selected position, -1 when nothing is selected.
+    int itemIndex() const;
+    // Selects that position; -1 or a position outside the list selects nothing.
+    void setItemIndex(int index);
+    // The selected file's full path: folder and item joined by "/"; empty
+    // when nothing or a folder entry is selected.
+    QString fileName() const;
+
+    void setEcho(QLineEdit *edit);
+    QLineEdit *echo() const { return m_echo; }
+
+    // Automatic drag mode: dragging starts by itself when the mouse moves
+    // with the button down.
+    void setDragAutomatic(bool automatic);
+    bool dragAutomatic() const { return dragEnabled(); }
+
+Q_SIGNALS:
+    void changed();
+    void dragStarted();
+    void dragEnded();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    void contentChanged();
+    void writeEcho();
+
+    FileListModel m_model;
+    QString m_directory;
+    platform::FileMask m_mask{QStringLiteral("*.*")};
+    FileAttributeSet m_fileType = FileAttribute::Normal;
+    QLineEdit *m_echo = nullptr;
 };
 
 } // namespace sonavex

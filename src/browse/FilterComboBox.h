@@ -4,10 +4,24 @@
 
 namespace sonavex {
 
-// Placeholder until the widget is built; the class name and constructor are final.
+class FileListBox;
+
+// The media filter box: the fixed filter list; choosing an entry sets the
+// mask of the linked file list.
 class FilterComboBox : public QComboBox {
+    Q_OBJECT
 public:
-    explicit FilterComboBox(QWidget *parent = nullptr) : QComboBox(parent) {}
+    explicit FilterComboBox(QWidget *parent = nullptr);
+
+    void setFileList(FileListBox *list) { m_fileList = list; }
+    FileListBox *fileList() const { return m_fileList; }
+
+    // The selected entry's mask. With no entry selected the last one is
+    // selected first; an empty box gives "*.*".
+    QString mask();
+
+private:
+    FileListBox *m_fileList = nullptr;
 };
 
 } // namespace sonavex

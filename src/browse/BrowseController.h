@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/fs/FileAttributes.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace sonavex {
+
+struct Settings;
+class DirectoryListBox;
+class FileListBox;
+class FilterComboBox;
+class TDriveSet;
+class TSetFilter;
+
+// The main window's controls that the two panes are made of.
+struct BrowseWidgets {
+    TDriveSet *Drives1 = nullptr;
+    TDriveSet *Drives2 = nullptr;
+    DirectoryListBox *DirectoryListBox1 = nullptr;
+    DirectoryListBox *DirectoryListBox2 = nullptr;
+    FileListBox *FileListBox1 = nullptr;
+    FileListBox *FileListBox2 = nullptr;
+    FilterComboBox *FilterComboBox1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QComboBox *FavoritesBox = nullptr; // editable
+    TSetFilter *SetFilter = nullptr;   // made on first use when not given
+    QWidget *Window = nullptr;         // parent of message boxes
+};
+
+// The behaviour of the two folder panes, their drive strips and the filters.
+// Links the controls on construction: folder lists to file lists, the filter
+// box and Edit1 to the left file list, focus and key handling of the lists.
+class BrowseController : public QObject {
+    Q_OBJECT
+public:
+    BrowseController(Settings &settings, const BrowseWidgets &widgets, QObject *parent = nullptr);
+
+    // 0 until a pane is entered, 1 left, 4 right.
+    int ActivePane() const { return m_activePane; }
+
+    // Start-up steps, each guarded.
+    void RebuildDriveTabs();          // both strips
+    void SelectStartDrives();         // tabs of LastDirectory and CopyPath
+    void RestoreFolders();            // both folder lists
+    void SetLeftDragMode(bool automatic);
+    void RestoreFilter();             // filter entry `Filter` and its mask
+    void ShowLeftFolderInFavorites(); // FavoritesBox text
+
+    // The selected filter entry, for saving as `Filter`.
+    int FilterIndex() const;
+
+    // Shows `path` in the left pane: its folder, and the file selected; a file
+    // the filter hides is listed alone. Throws platform::FileSystemError for a
+    // folder that cannot be read and std::runtime_error "Invalid file name - %s"
+    // for a file that is not there. Nothing happens when it is already selected.
+    void ApplyFilePath(const QString &path);
+
+    void DirectoryListBox1Change();
+    void DirectoryListBox2Change();
+    void DirectoryListBox1Enter();
+    void FileListBox1Enter();
+    void DirectoryListBox2Enter();
+    void FileListBox2Enter();
+    // Character keys (Ctrl+R is 18, Enter 13); true when the key was used.
+    bool DirectoryListBox1KeyPress(QChar key);
+    bool DirectoryListBox2KeyPress(QChar key);
+    bool FileListBox1KeyPress(QChar key);
+    bool FileListBox2KeyPress(QChar key);
+    void Drives1Click();
+    void Drives2Click();
+    void chdrive1Click();
+    void chdrive2Click();
+    void Refreshdrives1Click();
+    void GoBtnClick();
+    void Getthisdirectory1Click();
+
+    void nextfilter1Click();
+    void allfilter1Click();
+    void Setfilter1Click();
+    void Setfilter2Click();
+    void EditAttributeFilter(FileAttributeSet &set);
+
+Q_SIGNALS:
+    // Enter or a double click in the left file list: play the selection.
+    void playRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reloadFolderList(DirectoryListBox *folders, FileListBox *files);
+    void reloadPane(DirectoryListBox *folders, FileListBox *files);
+    void stepDriveTab(int step);
+    void selectFilter(int index);
+
+    Settings &m_settings;
+    BrowseWidgets m_w;
+    int m_activePane = 0;
+};
+
+} // namespace sonavex

@@ -1,0 +1,151 @@
+#include "browse/DriveSet.h"
+
+#include "platform/fs/DriveTable.h"
+
+#include <QEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <stdexcept>
+
+namespace sonavex {
+
+TDriveSet::TDriveSet(QWidget *parent) : QTabBar(parent)
+{
+    setShape(QTabBar::RoundedSouth);
+    setDrawBase(false);
+    setExpanding(false);
+    m_fontActive = font();
+    m_fontActive.setBold(true);
+    m_fontActiveColor = palette().color(QPalette::WindowText);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        remeasure();
+        if (!m_rebuilding && index >= 0)
+            Q_EMIT clicked();
+    });
+    rebuildAfterPropertyChange();
+}
+
+void TDriveSet::RebuildTabs()
+{
+    m_rebuilding = true;
+    while (count() > 0)
+        removeTab(count() - 1);
+    const quint32 present = platform::presentDrives();
+    for (int bit = 0; bit < 26; ++bit) {
+        if (!(present & (1u << bit)))
+            continue;
+        const QChar letter(char16_t(u'A' + bit));
+        const ExcDrv type = platform::driveType(letter);
+        if (type >= dtFloppy && type <= dtRAM && !m_excludeDrives.contains(type))
+            addTab(QStringLiteral("<%1:>").arg(letter));
+    }
+    m_rebuilding = false;
+    remeasure();
+    if (m_remembered >= count())
+        throw std::out_of_range("Tab index out of bounds");
+    // A fresh tab row already has its first tab current, so announce the
+    // reselection ourselves when the position is unchanged.
+    if (currentIndex() == m_remembered)
+        Q_EMIT clicked();
+    else
+        setCurrentIndex(m_remembered);
+    update();
+}
+
+void TDriveSet::SelectDrive(QChar letter)
+{
+    for (int i = 0; i < count(); ++i) {
+        const QString text = tabText(i);
+        if (text.size() > 1 && text.at(1) == letter) {
+            m_remembered = i;
+            setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+QString TDriveSet::GetCurDisk() const
+{
+    return currentIndex() < 0 ? QString() : tabText(currentIndex()).mid(1, 2);
+}
+
+void TDriveSet::setExcludeDrives(TExcDrv kinds)
+{
+    if (kinds == m_excludeDrives)
+        return;
+    m_excludeDrives = kinds;
+    rebuildAfterPropertyChange();
+}
+
+void TDriveSet::setIncludeVolume(bool include)
+{
+    if (include == m_includeVolume)
+        return;
+    m_includeVolume = include;
+    rebuildAfterPropertyChange();
+}
+
+void TDriveSet::setFontActive(const QFont &font)
+{
+    m_fontActive = font;
+    rebuildAfterPropertyChange();
+}
+
+void TDriveSet::setFontActiveColor(const QColor &color)
+{
+    if (color == m_fontActiveColor)
+        return;
+    m_fontActiveColor = color;
+    update();
+}
+
+// Property setters run while windows are being built; a strip left without
+// a selection there is not worth an error.
+void TDriveSet::rebuildAfterPropertyChange()
+{
+    try {
+        RebuildTabs();
+    } catch (const std::out_of_range &) {
+    }
+}
+
+QFont TDriveSet::tabFont(int index) const
+{
+    return index == currentIndex() ? m_fontActive : font();
+}
+
+void TDriveSet::remeasure()
+{
+    // Tab widths depend on which tab is selected; make the bar measure again.
+    QEvent fontChange(QEvent::FontChange);
+    QTabBar::changeEvent(&fontChange);
+}
+
+QSize TDriveSet::tabSizeHint(int index) const
+{
+    const QFontMetrics metrics(tabFont(index));
+    const int margin = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this);
+    const int height = qMax(QTabBar::tabSizeHint(index).height(), metrics.height() + 4);
+    return QSize(metrics.horizontalAdvance(tabText(index)) + margin, height);
+}
+
+QSize TDriveSet::minimumTabSizeHint(int index) const
+{
+    return tabSizeHint(index);
+}
+
+void TDriveSet::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        painter.setFont(tabFont(i));
+        painter.setPen(i == currentIndex() ? m_fontActiveColor : palette().color(QPalette::WindowText));
+        painter.drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
+    }
+}
+
+} // namespace sonavex

@@ -1,0 +1,178 @@
+#include "browse/FileListBox.h"
+
+#include "platform/fs/DriveTable.h"
+#include "platform/fs/FileName.h"
+#include "platform/fs/FolderReader.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+
+namespace sonavex {
+
+namespace {
+
+// The busy cursor, from the moment a read turns out long until it ends.
+class BusyCursor {
+public:
+    void show()
+    {
+        if (!m_shown && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_shown = true;
+        }
+    }
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_shown = false;
+};
+
+} // namespace
+
+FileListBox::FileListBox(QWidget *parent) : QListView(parent)
+{
+    setModel(&m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDragEnabled(false);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileListBox::contentChanged);
+}
+
+void FileListBox::setDirectory(const QString &folder)
+{
+    if (folder == m_directory)
+        return;
+    const QString previous = m_directory;
+    m_directory = folder;
+    try {
+        reread();
+    } catch (...) {
+        m_directory = previous;
+        throw;
+    }
+}
+
+void FileListBox::setMask(const QString &mask)
+{
+    platform::FileMask newMask(mask);
+    if (newMask == m_mask)
+        return;
+    m_mask = std::move(newMask);
+    reread();
+}
+
+void FileListBox::setFileType(FileAttributeSet set)
+{
+    if (set == m_fileType)
+        return;
+    m_fileType = set;
+    reread();
+}
+
+void FileListBox::showAlone(const QString &name)
+{
+    m_mask = platform::FileMask::literal(name);
+    reread();
+}
+
+void FileListBox::reread()
+{
+    if (m_directory.isEmpty())
+        return;
+    BusyCursor busy;
+    const QList<platform::FolderEntry> found
+        = platform::readFolder(m_directory, m_mask, m_fileType, [&busy] { busy.show(); });
+    QList<FileListModel::Entry> entries;
+    entries.reserve(found.size());
+    for (const platform::FolderEntry &entry : found)
+        entries.append({entry.name, entry.attributes.testFlag(FileAttribute::Directory)});
+    m_model.setEntries(std::move(entries));
+    contentChanged();
+}
+
+void FileListBox::clear()
+{
+    m_model.clear();
+    contentChanged();
+}
+
+void FileListBox::setItems(const QStringList &items)
+{
+    m_model.setItems(items);
+    contentChanged();
+}
+
+int FileListBox::indexOf(const QString &text, Qt::CaseSensitivity cs) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i).compare(text, cs) == 0)
+            return i;
+    return -1;
+}
+
+int FileListBox::itemIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void FileListBox::setItemIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex item = m_model.index(index);
+    selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    scrollTo(item);
+}
+
+QString FileListBox::fileName() const
+{
+    const int index = itemIndex();
+    if (index < 0 || m_model.entry(index).folder)
+        return QString();
+    return platform::joinPath(m_directory, m_model.entry(index).name);
+}
+
+void FileListBox::setEcho(QLineEdit *edit)
+{
+    m_echo = edit;
+    writeEcho();
+}
+
+void FileListBox::setDragAutomatic(bool automatic)
+{
+    setDragEnabled(automatic);
+}
+
+void FileListBox::startDrag(Qt::DropActions supportedActions)
+{
+    Q_EMIT dragStarted();
+    QListView::startDrag(supportedActions);
+    Q_EMIT dragEnded();
+}
+
+void FileListBox::contentChanged()
+{
+    writeEcho();
+    Q_EMIT changed();
+}
+
+void FileListBox::writeEcho()
+{
+    if (!m_echo)
+        return;
+    const int index = itemIndex();
+    const QString text = index < 0 ? mask() : itemText(index);
+    if (m_echo->text() != text)
+        m_echo->setText(text);
+}
+
+} // namespace sonavex

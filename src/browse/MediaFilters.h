@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace sonavex {
+
+// One entry of the filter box: the text shown and the mask it applies.
+struct MediaFilter {
+    QString description;
+    QString mask;
+};
+
+// The fixed filter list; an entry's position is the stored `Filter` number.
+const QList<MediaFilter> &mediaFilters();
+
+constexpr int CDAudioFilter = 8;
+constexpr int AllFilter = 11;
+
+// F4: the entry after `selected`, entry 0 after the last one or when none is selected.
+int nextFilterIndex(int selected, int count);
+// F11: "All" unless "All" is selected, then "CD Audio (*.cda)".
+int allFilterIndex(int selected);
+
+} // namespace sonavex

@@ -1,0 +1,129 @@
+#include "platform/fs/DriveTable.h"
+
+#include "platform/fs/FileName.h"
+#include "platform/fs/FileSystemError.h"
+#include "platform/fs/MountDriveTable.h"
+
+#include <QHash>
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+
+namespace sonavex::platform {
+
+namespace {
+
+std::unique_ptr<DriveTable> &tableSlot()
+{
+    static std::unique_ptr<DriveTable> table = std::make_unique<MountDriveTable>();
+    return table;
+}
+
+QHash<QChar, QString> &rememberedFolders()
+{
+    static QHash<QChar, QString> folders;
+    return folders;
+}
+
+std::optional<Drive> findDrive(QChar letter)
+{
+    const QChar upper = letter.toUpper();
+    for (const Drive &drive : driveTable().drives())
+        if (drive.letter == upper)
+            return drive;
+    return std::nullopt;
+}
+
+bool hasPrefix(const QString &path, const QString &root)
+{
+    if (root == QLatin1String("/"))
+        return path.startsWith(u'/');
+    return path == root || (path.startsWith(root) && path.at(root.size()) == u'/');
+}
+
+} // namespace
+
+DriveTable &driveTable()
+{
+    return *tableSlot();
+}
+
+std::unique_ptr<DriveTable> setDriveTable(std::unique_ptr<DriveTable> table)
+{
+    rememberedFolders().clear();
+    std::swap(tableSlot(), table);
+    return table;
+}
+
+quint32 presentDrives()
+{
+    quint32 mask = 0;
+    for (const Drive &drive : driveTable().drives()) {
+        const int bit = drive.letter.unicode() - u'A';
+        if (bit >= 0 && bit < 26)
+            mask |= 1u << bit;
+    }
+    return mask;
+}
+
+ExcDrv driveType(QChar letter)
+{
+    const auto drive = findDrive(letter);
+    return drive ? drive->type : dtNoDrive;
+}
+
+QString volumeLabel(QChar letter)
+{
+    const auto drive = findDrive(letter);
+    return drive ? drive->label : QString();
+}
+
+QString driveRoot(QChar letter)
+{
+    const auto drive = findDrive(letter);
+    return drive ? drive->root : QString();
+}
+
+QChar driveOfPath(const QString &path)
+{
+    QChar best;
+    qsizetype bestLength = -1;
+    for (const Drive &drive : driveTable().drives()) {
+        if (hasPrefix(path, drive.root) && drive.root.size() > bestLength) {
+            best = drive.letter;
+            bestLength = drive.root.size();
+        }
+    }
+    return best;
+}
+
+QString currentFolder()
+{
+    QByteArray buffer(PATH_MAX, Qt::Uninitialized);
+    while (!getcwd(buffer.data(), size_t(buffer.size()))) {
+        if (errno != ERANGE)
+            return QString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return decodeName(QByteArrayView(buffer.constData()));
+}
+
+void setCurrentFolder(const QString &path)
+{
+    if (chdir(encodeName(path).constData()) != 0)
+        throw FileSystemError::fromErrno("Cannot change to folder", path, errno);
+    const QString now = currentFolder();
+    const QChar drive = driveOfPath(now);
+    if (!drive.isNull())
+        rememberedFolders().insert(drive, now);
+}
+
+QString currentFolderOnDrive(QChar letter)
+{
+    const auto drive = findDrive(letter);
+    if (!drive)
+        throw FileSystemError(QStringLiteral("Drive %1: is not present").arg(letter.toUpper()));
+    return rememberedFolders().value(drive->letter, drive->root);
+}
+
+} // namespace sonavex::platform

@@ -1,0 +1,107 @@
+#include "search/History.h"
+
+#include "browse/BrowseController.h"
+#include "browse/DriveSet.h"
+#include "browse/FileListBox.h"
+#include "platform/fs/DriveTable.h"
+#include "platform/fs/FileName.h"
+#include "search/RecentList.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace sonavex {
+
+HistoryController::HistoryController(const HistoryWidgets &widgets, BrowseController &browse, QObject *parent)
+    : QObject(parent), m_w(widgets), m_browse(browse)
+{
+    m_w.HistoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_w.HistoryList->installEventFilter(this);
+    connect(m_w.HistoryList, &QListWidget::itemDoubleClicked, this, &HistoryController::HistoryListDblClick);
+}
+
+QStringList HistoryController::entries() const
+{
+    QStringList list;
+    for (int i = 0; i < m_w.HistoryList->count(); ++i)
+        list.append(m_w.HistoryList->item(i)->text());
+    return list;
+}
+
+void HistoryController::setEntries(const QStringList &entries)
+{
+    m_w.HistoryList->clear();
+    m_w.HistoryList->addItems(entries);
+}
+
+void HistoryController::Add(const QString &path)
+{
+    QStringList list = entries();
+    AddToRecentList(list, path);
+    setEntries(list);
+}
+
+void HistoryController::History1Click()
+{
+    m_w.Page1->setCurrentWidget(m_w.TabSheet5);
+    m_w.HistoryList->setFocus();
+}
+
+void HistoryController::HistoryListDblClick()
+{
+    const QListWidgetItem *focused = m_w.HistoryList->currentItem();
+    if (m_w.HistoryList->count() == 0 || !focused)
+        return;
+    const QString entry = focused->text();
+    m_w.Drives1->SelectDrive(platform::driveOfPath(entry));
+    m_w.Page1->setCurrentWidget(m_w.TabSheet2);
+    m_browse.ApplyFilePath(entry);
+    FileListBox *files = m_w.FileListBox1;
+    files->setFocus();
+    // On a file system where case counts, the exact name goes first.
+    const QString name = platform::nameOf(entry);
+    int index = files->indexOf(name);
+    if (index < 0)
+        index = files->indexOf(name, Qt::CaseInsensitive);
+    files->setItemIndex(index);
+}
+
+bool HistoryController::HistoryListKeyPress(QChar key)
+{
+    if (key != QChar(13))
+        return false;
+    HistoryListDblClick();
+    return true;
+}
+
+void HistoryController::HistoryListKeyUp(int key)
+{
+    QListWidget *list = m_w.HistoryList;
+    const int position = list->currentRow();
+    if (key != Qt::Key_Delete || position < 0)
+        return;
+    delete list->takeItem(position);
+    const int next = qMin(position, list->count() - 1);
+    if (next >= 0)
+        list->setCurrentRow(next, QItemSelectionModel::ClearAndSelect);
+    list->viewport()->update();
+}
+
+bool HistoryController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_w.HistoryList) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                return HistoryListKeyPress(QChar(13));
+        } else if (event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                HistoryListKeyUp(key->key());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace sonavex

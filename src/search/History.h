@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QListWidget;
+class QTabWidget;
+class QWidget;
+
+namespace sonavex {
+
+class BrowseController;
+class FileListBox;
+class TDriveSet;
+
+// The controls the history works with.
+struct HistoryWidgets {
+    QListWidget *HistoryList = nullptr;
+    QTabWidget *Page1 = nullptr;
+    QWidget *TabSheet2 = nullptr; // "Left"
+    QWidget *TabSheet5 = nullptr; // "History"
+    TDriveSet *Drives1 = nullptr;
+    FileListBox *FileListBox1 = nullptr;
+};
+
+// The list of opened files, newest first, and its way back to the left pane.
+// Commands act on the entry that has the focus.
+class HistoryController : public QObject {
+    Q_OBJECT
+public:
+    HistoryController(const HistoryWidgets &widgets, BrowseController &browse, QObject *parent = nullptr);
+
+    QStringList entries() const;
+    void setEntries(const QStringList &entries);
+    // An opened file goes to the top (AddToRecentList).
+    void Add(const QString &path);
+
+    // Alt+F8: the "History" tab, focus in the list.
+    void History1Click();
+    // Enter or double click: the focused entry shown in the left pane. Throws
+    // (to the error display) "Invalid file name - %s" for a vanished file and
+    // the file system's error for a vanished folder.
+    void HistoryListDblClick();
+    bool HistoryListKeyPress(QChar key);
+    // Delete removes the focused entry; the focus stays at its position.
+    void HistoryListKeyUp(int key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    HistoryWidgets m_w;
+    BrowseController &m_browse;
+};
+
+} // namespace sonavex

@@ -1,0 +1,233 @@
+#include "platform/fs/DriveTable.h"
+#include "platform/fs/FileName.h"
+#include "platform/fs/FileSystemError.h"
+#include "platform/fs/FolderReader.h"
+#include "platform/fs/NameOrder.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace sonavex;
+using namespace sonavex::platform;
+
+namespace {
+void touch(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY2(fd >= 0, path.constData());
+    ::close(fd);
+}
+} // namespace
+
+class TestFolderReading : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nameRoundTrip_data();
+    void nameRoundTrip();
+    void masks_data();
+    void masks();
+    void attributeRules_data();
+    void attributeRules();
+    void readFolderEntries_data();
+    void readFolderEntries();
+    void vanishedFolder();
+    void drivesAndCurrentFolders();
+    void order();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_dir;
+    void makeFixture();
+};
+
+void TestFolderReading::nameRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ascii") << QByteArray("song.wav") << QStringLiteral("song.wav");
+    QTest::newRow("utf8") << QByteArray("p\xc3\xa9sni.mp3") << QStringLiteral("p\u00e9sni.mp3");
+    QTest::newRow("4-byte") << QByteArray("\xf0\x9f\x8e\xb5.wav") << QStringLiteral("\U0001F3B5.wav");
+    QTest::newRow("latin1 byte") << QByteArray("caf\xe9.wav") << QStringLiteral("caf\uFFFD.wav");
+    QTest::newRow("truncated sequence") << QByteArray("a\xe2\x82") << QStringLiteral("a\uFFFD\uFFFD");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+}
+
+void TestFolderReading::nameRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = decodeName(bytes);
+    QCOMPARE(encodeName(name), bytes);
+    QCOMPARE(displayName(name), shown);
+}
+
+void TestFolderReading::masks_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("mp? mp1") << "*.mp?" << QByteArray("a.mp1") << true;
+    QTest::newRow("mp? mp2") << "*.mp?" << QByteArray("a.mp2") << true;
+    QTest::newRow("mp? mp3") << "*.mp?" << QByteArray("a.mp3") << true;
+    QTest::newRow("mp? mpg") << "*.mp?" << QByteArray("a.mpg") << true;
+    QTest::newRow("mp? mp") << "*.mp?" << QByteArray("a.mp") << false;
+    QTest::newRow("mp? mp3x") << "*.mp?" << QByteArray("a.mp3x") << false;
+    QTest::newRow("case") << "*.wav" << QByteArray("A.WAV") << true;
+    QTest::newRow("list") << "*.wav;*.mid;*.rmi" << QByteArray("x.MiD") << true;
+    QTest::newRow("list miss") << "*.wav;*.mid;*.rmi" << QByteArray("x.mp3") << false;
+    QTest::newRow("star dot star no dot") << "*.*" << QByteArray("README") << true;
+    QTest::newRow("question one char") << "a?c" << QByteArray("a\xc3\xa4" "c") << true;
+    QTest::newRow("question invalid byte") << "a?c" << QByteArray("a\xff" "c") << true;
+    QTest::newRow("stars backtrack") << "*a*b*.wav" << QByteArray("xxaxxbxa.wav") << true;
+    QTest::newRow("name with blank") << "*.wav" << QByteArray("my song.wav") << true;
+}
+
+void TestFolderReading::masks()
+{
+    QFETCH(QString, mask);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, matches);
+    QCOMPARE(FileMask(mask).matches(name), matches);
+}
+
+void TestFolderReading::attributeRules_data()
+{
+    using A = FileAttribute;
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("kept");
+    const int file = int(A::Archive), ro = int(A::Archive | A::ReadOnly), hidden = int(A::Archive | A::Hidden);
+    const int dir = int(A::Directory), hiddenDir = int(A::Directory | A::Hidden), device = int(A::System);
+    const int normal = int(A::Normal), hidDir = int(A::Hidden | A::Directory);
+    QTest::newRow("normal: file") << file << normal << true;
+    QTest::newRow("normal: read-only file") << ro << normal << true;
+    QTest::newRow("normal: hidden file") << hidden << normal << false;
+    QTest::newRow("normal: folder") << dir << normal << false;
+    QTest::newRow("normal: device") << device << normal << false;
+    QTest::newRow("hidden+dir: file") << file << hidDir << false;
+    QTest::newRow("hidden+dir: hidden file") << hidden << hidDir << true;
+    QTest::newRow("hidden+dir: folder") << dir << hidDir << true;
+    QTest::newRow("hidden+dir: hidden folder") << hiddenDir << hidDir << true;
+    QTest::newRow("hidden+dir: device") << device << hidDir << false;
+    QTest::newRow("readonly: read-only file") << ro << int(A::ReadOnly) << true;
+    QTest::newRow("readonly: file") << file << int(A::ReadOnly) << false;
+    QTest::newRow("readonly: read-only hidden") << int(A::ReadOnly | A::Hidden) << int(A::ReadOnly) << false;
+    QTest::newRow("archive+normal: hidden") << hidden << int(A::Archive | A::Normal) << false;
+    QTest::newRow("empty set") << file << 0 << false;
+}
+
+void TestFolderReading::attributeRules()
+{
+    QFETCH(int, entry);
+    QFETCH(int, set);
+    QFETCH(bool, kept);
+    QCOMPARE(attributeSetKeeps(FileAttributeSet::fromInt(entry), FileAttributeSet::fromInt(set)), kept);
+}
+
+void TestFolderReading::makeFixture()
+{
+    const QByteArray root = QFile::encodeName(m_dir.path()) + "/f/";
+    if (QFileInfo::exists(m_dir.path() + "/f"))
+        return;
+    QVERIFY(::mkdir(root.constData(), 0755) == 0);
+    for (const char *name : {"a.wav", "B.WAV", ".hidden.wav", "my song.wav", "new\nline.wav", "-rf.wav",
+                             "caf\xe9.wav", "pic.jpg", "readonly.wav"})
+        touch(root + name);
+    ::chmod((root + "readonly.wav").constData(), 0444);
+    QVERIFY(::mkdir((root + "sub").constData(), 0755) == 0);
+    QVERIFY(::mkdir((root + ".cache").constData(), 0755) == 0);
+    QVERIFY(::mkfifo((root + "pipe.wav").constData(), 0644) == 0);
+    QVERIFY(::symlink("nowhere", (root + "dangling.wav").constData()) == 0);
+    QVERIFY(::symlink("a.wav", (root + "link.wav").constData()) == 0);
+    QVERIFY(::symlink("sub", (root + "linkdir").constData()) == 0);
+}
+
+void TestFolderReading::readFolderEntries_data()
+{
+    using A = FileAttribute;
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("sound files, normal")
+        << "*.wav" << int(A::Normal)
+        << QStringList{"-rf.wav", "B.WAV", "a.wav", QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".wav"), "link.wav", "my song.wav",
+                       "new\nline.wav", "readonly.wav"};
+    QTest::newRow("hidden and folders")
+        << "*.*" << int(A::Hidden | A::Directory) << QStringList{".cache", ".hidden.wav", "linkdir", "sub"};
+    QTest::newRow("system entries") << "*.wav" << int(A::System) << QStringList{"dangling.wav", "pipe.wav"};
+    QTest::newRow("read-only only") << "*" << int(A::ReadOnly) << QStringList{"readonly.wav"};
+}
+
+void TestFolderReading::readFolderEntries()
+{
+    QFETCH(QString, mask);
+    QFETCH(int, set);
+    QFETCH(QStringList, names);
+    makeFixture();
+    if (set == int(FileAttribute::ReadOnly) && ::geteuid() == 0)
+        QSKIP("root may write every file");
+    QStringList got;
+    for (const FolderEntry &entry : readFolder(m_dir.path() + "/f", FileMask(mask), FileAttributeSet::fromInt(set)))
+        got << entry.name;
+    got.sort();
+    names.sort();
+    QCOMPARE(got, names);
+    // Every name listed reaches its own file again.
+    for (const QString &name : got)
+        QVERIFY2(attributesOf(joinPath(m_dir.path() + "/f", name)) != FileAttributeSet(), qPrintable(name));
+}
+
+void TestFolderReading::vanishedFolder()
+{
+    QVERIFY_THROWS_EXCEPTION(FileSystemError, readFolder(m_dir.path() + "/gone", FileMask("*"), FileAttribute::Normal));
+    QVERIFY_THROWS_EXCEPTION(FileSystemError, subfoldersOf(m_dir.path() + "/gone"));
+    QVERIFY(!isFolder(m_dir.path() + "/gone"));
+}
+
+void TestFolderReading::drivesAndCurrentFolders()
+{
+    const QString c = m_dir.path() + "/c", d = m_dir.path() + "/c/mnt";
+    QVERIFY(QDir().mkpath(d + "/deep"));
+    const QString before = currentFolder();
+    auto previous = setDriveTable(std::make_unique<FixedDriveTable>(
+        QList<Drive>{{'A', dtFloppy, m_dir.path() + "/a", {}}, {'C', dtFixed, c, "SYS"}, {'D', dtCDROM, d, "DISC"}}));
+
+    QCOMPARE(presentDrives(), quint32(0b1101));
+    QCOMPARE(driveType('d'), dtCDROM);
+    QCOMPARE(driveType('E'), dtNoDrive);
+    QCOMPARE(volumeLabel('D'), QStringLiteral("DISC"));
+    QCOMPARE(driveOfPath(d + "/deep"), QChar('D'));
+    QCOMPARE(driveOfPath(c + "/mntx"), QChar('C'));
+    QCOMPARE(driveOfPath("/elsewhere"), QChar());
+
+    QCOMPARE(currentFolderOnDrive('D'), d);
+    setCurrentFolder(d + "/deep");
+    QCOMPARE(currentFolder(), d + "/deep");
+    QCOMPARE(currentFolderOnDrive('d'), d + "/deep");
+    QCOMPARE(currentFolderOnDrive('C'), c);
+    QVERIFY_THROWS_EXCEPTION(FileSystemError, setCurrentFolder(c + "/gone"));
+    QVERIFY_THROWS_EXCEPTION(FileSystemError, currentFolderOnDrive('Q'));
+
+    setDriveTable(std::move(previous));
+    setCurrentFolder(before);
+}
+
+void TestFolderReading::order()
+{
+    QStringList names{"b.wav", "[sub]", "A.wav", "a.wav", "10.wav", "\u00c9t\u00e9.wav", "\u00e9a.wav"};
+    sortAlphabetically(names);
+    QCOMPARE(names, (QStringList{"10.wav", "[sub]", "A.wav", "a.wav", "b.wav", "\u00e9a.wav", "\u00c9t\u00e9.wav"}));
+}
+
+void TestFolderReading::cleanupTestCase()
+{
+    // Qt's own removal cannot reach a name that is not UTF-8.
+    ::unlink((QFile::encodeName(m_dir.path()) + "/f/caf\xe9.wav").constData());
+}
+
+QTEST_APPLESS_MAIN(TestFolderReading)
+#include "tst_folderreading.moc"

@@ -105,17 +105,10 @@ int errorCodeFor(const GError *error, bool missingPlugin)
         default: return PlaybackFailed;
         }
     }
-    if (error->domain == GST_STREAM_ERROR) {
-        switch (error->code) {
-        case GST_STREAM_ERROR_CODEC_NOT_FOUND: return NoDecoder;
-        case GST_STREAM_ERROR_TYPE_NOT_FOUND:
-        case GST_STREAM_ERROR_WRONG_TYPE:
-        case GST_STREAM_ERROR_DEMUX:
-        case GST_STREAM_ERROR_DECODE:
-        case GST_STREAM_ERROR_FORMAT: return NotMediaFile;
-        default: return PlaybackFailed;
-        }
-    }
+    // Streams fail on data they cannot make sense of ("internal data stream
+    // error" included): not a media file, or a damaged one.
+    if (error->domain == GST_STREAM_ERROR)
+        return error->code == GST_STREAM_ERROR_CODEC_NOT_FOUND ? NoDecoder : NotMediaFile;
     if (error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN)
         return NoDecoder;
     return PlaybackFailed;

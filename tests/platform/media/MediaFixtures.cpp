@@ -1,0 +1,108 @@
+#include "MediaFixtures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtEndian>
+
+namespace {
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// A VideoCD track file: a RIFF "CDXA" header, then the program stream's packs
+// of 2324 bytes wrapped in raw Mode 2 Form 2 sectors of 2352 bytes.
+QByteArray videoCdFile(const QByteArray &programStream)
+{
+    constexpr int PackBytes = 2324;
+    QByteArray sectors;
+    for (int offset = 0, sector = 0; offset < programStream.size(); offset += PackBytes, ++sector) {
+        QByteArray raw = QByteArray::fromHex("00ffffffffffffffffffff00");
+        raw += char(0) + QByteArray(1, char(2 + sector / 75 / 60)) + char(sector % 75) + char(2); // address, mode 2
+        raw += QByteArray::fromHex("01016200" "01016200"); // subheader: form 2, real-time video
+        raw += programStream.mid(offset, PackBytes).leftJustified(PackBytes, '\0');
+        raw += QByteArray(4, '\0');
+        sectors += raw;
+    }
+    QByteArray fmt = QByteArray::fromHex("0000000000000000" "55585841" "0d55" "0000");
+    return "RIFF" + le32(quint32(4 + 8 + fmt.size() + 8 + sectors.size())) + "CDXA" + "fmt " + le32(fmt.size())
+        + fmt + "data" + le32(quint32(sectors.size())) + sectors;
+}
+
+} // namespace
+
+MediaFixtures::MediaFixtures()
+{
+    const QString wav = path(QStringLiteral("tone.wav"));
+    m_ready = make(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                           QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+                                           QStringLiteral("16"), wav, QStringLiteral("synth"), QStringLiteral("0.6"),
+                                           QStringLiteral("sine"), QStringLiteral("440")})
+        && gst(QStringLiteral("filesrc location=%1 ! wavparse ! audioconvert ! lamemp3enc ! xingmux ! id3v2mux ! "
+                              "filesink location=%2")
+                   .arg(wav, path(QStringLiteral("tone.mp3"))))
+        && gst(QStringLiteral("filesrc location=%1 ! wavparse ! audioconvert ! lamemp3enc target=bitrate cbr=true "
+                              "bitrate=64 ! filesink location=%2")
+                   .arg(wav, path(QStringLiteral("cbr.mp3"))))
+        && gst(QStringLiteral("filesrc location=%1 ! wavparse ! audioconvert ! twolamemp2enc ! filesink location=%2")
+                   .arg(wav, path(QStringLiteral("tone.mp2"))))
+        && gst(QStringLiteral("videotestsrc num-buffers=15 ! video/x-raw,width=160,height=120,framerate=25/1 ! "
+                              "videoconvert ! jpegenc ! avimux ! filesink location=%1")
+                   .arg(path(QStringLiteral("clip.avi"))))
+        && gst(QStringLiteral("videotestsrc num-buffers=60 ! video/x-raw,width=352,height=288,framerate=25/1 ! "
+                              "videoconvert ! mpeg2enc format=1 ! mplex format=1 name=mux ! filesink location=%1 "
+                              "audiotestsrc num-buffers=92 samplesperbuffer=1152 ! audio/x-raw,rate=44100,channels=2 ! "
+                              "audioconvert ! twolamemp2enc ! mux.")
+                   .arg(path(QStringLiteral("clip.mpg"))));
+    if (!m_ready)
+        return;
+    QFile mpg(path(QStringLiteral("clip.mpg")));
+    m_ready = mpg.open(QIODevice::ReadOnly);
+    write(QStringLiteral("clip.dat"), videoCdFile(mpg.readAll()));
+    write(QStringLiteral("tune.mid"), midiFile());
+    const QByteArray midi = midiFile();
+    write(QStringLiteral("tune.rmi"),
+          "RIFF" + le32(quint32(4 + 8 + midi.size())) + "RMID" + "data" + le32(quint32(midi.size())) + midi);
+}
+
+QString MediaFixtures::path(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
+
+QString MediaFixtures::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return file.fileName();
+}
+
+// Format 0, 96 ticks per quarter at the default 120 bpm: one half-second note.
+QByteArray MediaFixtures::midiFile()
+{
+    const QByteArray track = QByteArray::fromHex("00c000" "00903c64" "60803c40" "00ff2f00");
+    return "MThd" + be32(6) + QByteArray::fromHex("000000010060") + "MTrk" + be32(quint32(track.size())) + track;
+}
+
+bool MediaFixtures::make(const QString &program, const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool MediaFixtures::gst(const QString &pipeline) const
+{
+    return make(QStringLiteral("gst-launch-1.0"), QStringList{QStringLiteral("-q")} + pipeline.split(QLatin1Char(' ')));
+}

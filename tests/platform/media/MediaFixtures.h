@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Small media files made at test time with sox and gst-launch-1.0 (about
+// 0.6 s each; the MPEG program streams 2.4 s, as GStreamer's seeks in them
+// overshoot by about a second), plus MIDI files written byte by byte.
+class MediaFixtures {
+public:
+    MediaFixtures();
+
+    // Path of a fixture by file name: tone.wav, tone.mp3 (Xing header),
+    // cbr.mp3 (no Xing header), tone.mp2, tune.mid, tune.rmi, clip.avi,
+    // clip.mpg (MPEG-1 program stream, video and audio), clip.dat (VideoCD).
+    QString path(const QString &name) const;
+    // Writes `bytes` to a new file in the fixture folder and returns its path.
+    QString write(const QString &name, const QByteArray &bytes) const;
+    // Whether every fixture was made; a test skips where the tools are missing.
+    bool ready() const { return m_ready; }
+
+    static QByteArray midiFile();
+
+private:
+    bool make(const QString &program, const QStringList &arguments) const;
+    bool gst(const QString &pipeline) const;
+
+    QTemporaryDir m_dir;
+    bool m_ready = false;
+};

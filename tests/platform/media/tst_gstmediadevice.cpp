@@ -1,0 +1,272 @@
+#include "MediaFixtures.h"
+
+#include "platform/media/DeviceType.h"
+#include "platform/media/GstMediaDevice.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using namespace sonavex::media;
+
+class TestGstMediaDevice : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void transport_data();
+    void transport();
+    void forcedDeviceType_data();
+    void forcedDeviceType();
+    void badFile_data();
+    void badFile();
+    void unreadableFile();
+    void videoFrameReachesWindow();
+    void framesFollowFrameRate();
+    void playAtEndStartsOver();
+    void callsOnClosedDeviceFail();
+
+private:
+    std::unique_ptr<MediaFixtures> m_fixtures;
+};
+
+void TestGstMediaDevice::initTestCase()
+{
+    m_fixtures = std::make_unique<MediaFixtures>();
+    if (!m_fixtures->ready())
+        QSKIP("sox or a GStreamer encoder is missing: cannot make the fixtures");
+}
+
+void TestGstMediaDevice::transport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<int>("lengthMs");
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<bool>("hasVideo");
+
+    QTest::newRow("wave") << "tone.wav" << deviceTypes::WaveAudio << 600 << 5 << false;
+    QTest::newRow("midi") << "tune.mid" << deviceTypes::Sequencer << 500 << 5 << false;
+    QTest::newRow("rmid") << "tune.rmi" << deviceTypes::Sequencer << 500 << 5 << false;
+    QTest::newRow("avi") << "clip.avi" << deviceTypes::AviVideo << 600 << 5 << true;
+    QTest::newRow("mpeg") << "clip.mpg" << deviceTypes::DigitalVideo << 2400 << 150 << true;
+    QTest::newRow("videocd") << "clip.dat" << deviceTypes::DigitalVideo << 2400 << 150 << true;
+    QTest::newRow("mp3 xing") << "tone.mp3" << deviceTypes::DigitalVideo << 630 << 40 << false;
+    QTest::newRow("mp3 no xing") << "cbr.mp3" << deviceTypes::DigitalVideo << 630 << 60 << false;
+    QTest::newRow("mp2") << "tone.mp2" << deviceTypes::DigitalVideo << 600 << 30 << false;
+}
+
+// Every driver: open, length, play with the position advancing, pause, seek
+// (stays stopped), resume, and the end of the medium at exactly the length.
+void TestGstMediaDevice::transport()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, deviceType);
+    QFETCH(int, lengthMs);
+    QFETCH(int, tolerance);
+    QFETCH(bool, hasVideo);
+
+    GstMediaDevice device;
+    QSignalSpy finished(&device, &MediaDevice::finished);
+    QCOMPARE(device.open(m_fixtures->path(file), QString()), 0);
+    QCOMPARE(device.capabilities().deviceType, deviceType);
+    QCOMPARE(device.capabilities().hasVideo, hasVideo);
+    QVERIFY(device.capabilities().canPlay);
+    QCOMPARE(device.mode(), Mode::Stopped);
+    const qint64 length = device.length();
+    QVERIFY2(qAbs(length - lengthMs) <= tolerance, qPrintable(QString::number(length)));
+    QCOMPARE(device.position(), 0);
+
+    QCOMPARE(device.play(), 0);
+    QCOMPARE(device.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(device.position() > 50, 3000);
+
+    QCOMPARE(device.pause(), 0);
+    QCOMPARE(device.mode(), Mode::Paused);
+    const qint64 paused = device.position();
+    QTest::qWait(100);
+    QCOMPARE(device.position(), paused);
+
+    const qint64 target = length / 2;
+    QCOMPARE(device.seek(target), 0);
+    QCOMPARE(device.mode(), Mode::Stopped);
+    QTest::qWait(100);
+    QCOMPARE(device.position(), target);
+    QCOMPARE(device.mode(), Mode::Stopped);
+
+    QCOMPARE(device.resume(), 0);
+    QCOMPARE(device.mode(), Mode::Playing);
+    QTRY_COMPARE_WITH_TIMEOUT(device.position(), device.length(), 5000);
+    QCOMPARE(device.mode(), Mode::Stopped);
+    // The seek aborted the first play; the resumed one completed.
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(0).first().toBool(), false);
+    QCOMPARE(finished.at(1).first().toBool(), true);
+}
+
+void TestGstMediaDevice::forcedDeviceType_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("deviceType");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("wave as digital video") << "tone.wav" << "DigitalVideo" << 0;
+    QTest::newRow("letter case ignored") << "tone.wav" << "waveaudio" << 0;
+    QTest::newRow("mp3 as wave") << "tone.mp3" << "WaveAudio" << int(WrongDeviceType);
+    QTest::newRow("wave as sequencer") << "tone.wav" << "Sequencer" << int(WrongDeviceType);
+    QTest::newRow("midi as avi") << "tune.mid" << "AVIVideo" << int(WrongDeviceType);
+    QTest::newRow("mpeg as avi") << "clip.mpg" << "AVIVideo" << int(WrongDeviceType);
+    for (const char *type : {"DAT", "MMMovie", "Other", "Overlay", "Scanner", "VCR", "Videodisc", "Bogus"})
+        QTest::newRow(type) << "tone.wav" << type << int(NoDriver);
+    QTest::newRow("cd audio") << "" << "CDAudio" << int(CdUnavailable);
+    QTest::newRow("no element") << "" << "WaveAudio" << int(NoElement);
+}
+
+void TestGstMediaDevice::forcedDeviceType()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, deviceType);
+    QFETCH(int, error);
+
+    GstMediaDevice device;
+    QCOMPARE(device.open(file.isEmpty() ? file : m_fixtures->path(file), deviceType), error);
+    QCOMPARE(device.lastError(), error);
+    QCOMPARE(device.isOpen(), error == 0);
+}
+
+void TestGstMediaDevice::badFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("error");
+
+    QFile wav(m_fixtures->path(QStringLiteral("tone.wav")));
+    QFile mp3(m_fixtures->path(QStringLiteral("tone.mp3")));
+    QFile mpg(m_fixtures->path(QStringLiteral("clip.mpg")));
+    QVERIFY(wav.open(QIODevice::ReadOnly) && mp3.open(QIODevice::ReadOnly) && mpg.open(QIODevice::ReadOnly));
+    const QByteArray wavBytes = wav.readAll();
+
+    QTest::newRow("missing") << m_fixtures->path(QStringLiteral("missing.wav")) << int(FileNotFound);
+    QTest::newRow("folder") << m_fixtures->path(QString()) << int(NotMediaFile);
+    QTest::newRow("empty") << m_fixtures->write(QStringLiteral("empty.wav"), {}) << int(NotMediaFile);
+    QTest::newRow("text as wav") << m_fixtures->write(QStringLiteral("text.wav"), "just some words\n")
+                                 << int(NotMediaFile);
+    QTest::newRow("text as mpg") << m_fixtures->write(QStringLiteral("text.mpg"), QByteArray(5000, 'x'))
+                                 << int(NotMediaFile);
+    QTest::newRow("wav header only") << m_fixtures->write(QStringLiteral("cut.wav"), wavBytes.left(30))
+                                     << int(NotMediaFile);
+    QTest::newRow("mp3 as avi") << m_fixtures->write(QStringLiteral("song.avi"), mp3.readAll())
+                                << int(WrongDeviceType);
+    QTest::newRow("midi cut") << m_fixtures->write(QStringLiteral("cut.mid"), MediaFixtures::midiFile().left(20))
+                              << int(NotMediaFile);
+}
+
+// A bad file fails with its code, quickly and without leaving a pipeline open.
+void TestGstMediaDevice::badFile()
+{
+    QFETCH(QString, file);
+    QFETCH(int, error);
+
+    GstMediaDevice device;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(device.open(file, QString()), error);
+    QVERIFY(clock.elapsed() < GstMediaDevice::OpenTimeoutMs);
+    QVERIFY(!device.isOpen());
+    QCOMPARE(device.play(), int(DeviceNotOpen));
+}
+
+void TestGstMediaDevice::unreadableFile()
+{
+    const QString path = m_fixtures->write(QStringLiteral("locked.wav"), QByteArray(100, 'x'));
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("running with rights that read any file");
+    GstMediaDevice device;
+    QCOMPARE(device.open(path, QString()), int(AccessDenied));
+}
+
+// The natural size is known right after open, and frames are painted unscaled
+// at the rectangle's left and top with black around them.
+void TestGstMediaDevice::videoFrameReachesWindow()
+{
+    QWidget window;
+    window.resize(400, 300);
+    GstMediaDevice device;
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.avi")), QString()), 0);
+    QCOMPARE(device.naturalSize(), QSize(160, 120));
+    QCOMPARE(device.setDisplayWindow(&window), 0);
+    QCOMPARE(device.setDisplayRect(QRect(20, 10, 0, 0)), 0);
+    QCOMPARE(device.displayRect(), QRect(20, 10, 160, 120));
+
+    // videotestsrc's first bar is light grey, the frame's top-left corner.
+    const auto pixel = [&window](int x, int y) { return window.grab().toImage().pixelColor(x, y); };
+    QTRY_VERIFY(pixel(22, 12).lightness() > 150);
+    QCOMPARE(pixel(10, 5), QColor(Qt::black));
+    QCOMPARE(pixel(20 + 160 + 5, 10 + 120 + 5), QColor(Qt::black));
+
+    window.resize(500, 400);
+    QCOMPARE(pixel(490, 390), QColor(Qt::black));
+    QVERIFY(pixel(22, 12).lightness() > 150);
+
+    QWidget audioOnly;
+    GstMediaDevice sound;
+    QCOMPARE(sound.open(m_fixtures->path(QStringLiteral("tone.wav")), QString()), 0);
+    QCOMPARE(sound.naturalSize(), QSize());
+    QCOMPARE(sound.setDisplayRect(QRect(0, 0, 0, 0)), int(NoVideo));
+}
+
+void TestGstMediaDevice::framesFollowFrameRate()
+{
+    GstMediaDevice device;
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.avi")), QString()), 0);
+    QCOMPARE(device.setTimeFormat(TimeFormat::Frames), 0);
+    QCOMPARE(device.timeFormat(), TimeFormat::Frames);
+    QCOMPARE(device.length(), 15);
+    QCOMPARE(device.seek(7), 0);
+    QCOMPARE(device.position(), 7);
+    QCOMPARE(device.setTimeFormat(TimeFormat::Milliseconds), 0);
+    QCOMPARE(device.position(), 280);
+    QCOMPARE(device.setTimeFormat(TimeFormat::Tmsf), int(UnsupportedTimeFormat));
+    QCOMPARE(device.timeFormat(), TimeFormat::Milliseconds);
+
+    GstMediaDevice sound;
+    QCOMPARE(sound.open(m_fixtures->path(QStringLiteral("tone.wav")), QString()), 0);
+    QCOMPARE(sound.setTimeFormat(TimeFormat::Frames), int(UnsupportedTimeFormat));
+}
+
+// Play at the end of the medium first returns to the start; a seek to the
+// length counts as the end.
+void TestGstMediaDevice::playAtEndStartsOver()
+{
+    GstMediaDevice device;
+    QSignalSpy finished(&device, &MediaDevice::finished);
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("tone.wav")), QString()), 0);
+    QCOMPARE(device.seek(device.length()), 0);
+    QCOMPARE(device.position(), device.length());
+    QCOMPARE(device.seek(device.length() + 1), int(OutOfRange));
+    QCOMPARE(device.play(), 0);
+    QTRY_VERIFY(device.position() > 0 && device.position() < device.length() / 2);
+    QCOMPARE(device.stop(), 0);
+    QCOMPARE(device.mode(), Mode::Stopped);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+}
+
+void TestGstMediaDevice::callsOnClosedDeviceFail()
+{
+    GstMediaDevice device;
+    QCOMPARE(device.play(), int(DeviceNotOpen));
+    QCOMPARE(device.position(), 0);
+    QCOMPARE(device.lastError(), int(DeviceNotOpen));
+    QCOMPARE(device.mode(), Mode::NotReady);
+    QCOMPARE(device.close(), 0);
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("tone.wav")), QString()), 0);
+    QCOMPARE(device.close(), 0);
+    QVERIFY(!device.isOpen());
+    QCOMPARE(device.seek(0), int(DeviceNotOpen));
+}
+
+QTEST_MAIN(TestGstMediaDevice)
+#include "tst_gstmediadevice.moc"

@@ -46,7 +46,8 @@ QChar keyChar(const QKeyEvent *event)
 } // namespace
 
 BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widgets, QObject *parent)
-    : QObject(parent), m_settings(settings), m_w(widgets)
+    : QObject(parent), m_settings(settings), m_w(widgets), m_startLeft(settings.LastDirectory),
+      m_startRight(settings.CopyPath)
 {
     m_w.Drives1->setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
     m_w.Drives2->setExcludeDrives({dtFloppy});
@@ -99,17 +100,17 @@ void BrowseController::RebuildDriveTabs()
 void BrowseController::SelectStartDrives()
 {
     guarded([&] {
-        m_w.Drives1->SelectDrive(platform::driveOfPath(m_settings.LastDirectory));
-        m_w.Drives2->SelectDrive(platform::driveOfPath(m_settings.CopyPath));
+        m_w.Drives1->SelectDrive(platform::driveOfPath(m_startLeft));
+        m_w.Drives2->SelectDrive(platform::driveOfPath(m_startRight));
     });
 }
 
 void BrowseController::RestoreFolders()
 {
-    guarded([&] { m_w.DirectoryListBox1->setDrive(platform::driveOfPath(m_settings.LastDirectory)); });
-    guarded([&] { m_w.DirectoryListBox1->setDirectory(m_settings.LastDirectory); });
-    guarded([&] { m_w.DirectoryListBox2->setDrive(platform::driveOfPath(m_settings.CopyPath)); });
-    guarded([&] { m_w.DirectoryListBox2->setDirectory(m_settings.CopyPath); });
+    guarded([&] { m_w.DirectoryListBox1->setDrive(platform::driveOfPath(m_startLeft)); });
+    guarded([&] { m_w.DirectoryListBox1->setDirectory(m_startLeft); });
+    guarded([&] { m_w.DirectoryListBox2->setDrive(platform::driveOfPath(m_startRight)); });
+    guarded([&] { m_w.DirectoryListBox2->setDirectory(m_startRight); });
 }
 
 void BrowseController::SetLeftDragMode(bool automatic)

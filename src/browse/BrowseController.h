@@ -43,7 +43,8 @@ public:
     // 0 until a pane is entered, 1 left, 4 right.
     int ActivePane() const { return m_activePane; }
 
-    // Start-up steps, each guarded.
+    // Start-up steps, each guarded. The folders are LastDirectory and
+    // CopyPath as they were when the controller was made.
     void RebuildDriveTabs();          // both strips
     void SelectStartDrives();         // tabs of LastDirectory and CopyPath
     void RestoreFolders();            // both folder lists
@@ -100,6 +101,10 @@ private:
 
     Settings &m_settings;
     BrowseWidgets m_w;
+    // The folders the panes start in, taken before the start-up drive
+    // switches move the panes (a move of the right pane rewrites CopyPath).
+    QString m_startLeft;
+    QString m_startRight;
     int m_activePane = 0;
 };
 

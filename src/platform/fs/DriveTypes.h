@@ -18,6 +18,11 @@ public:
             m_bits |= quint8(1u << kind);
     }
     constexpr bool contains(ExcDrv kind) const { return m_bits & (1u << kind); }
+    constexpr TExcDrv &operator|=(ExcDrv kind)
+    {
+        m_bits |= quint8(1u << kind);
+        return *this;
+    }
     friend constexpr bool operator==(TExcDrv a, TExcDrv b) { return a.m_bits == b.m_bits; }
 
 private:

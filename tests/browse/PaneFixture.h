@@ -1,0 +1,114 @@
+#pragma once
+
+// Both folder panes over a drive table of test folders:
+// C (fixed) with music/ and pictures/, D (CD-ROM), H (network).
+
+#include "app/settings/Settings.h"
+#include "browse/BrowseController.h"
+#include "browse/DirectoryListBox.h"
+#include "browse/DriveSet.h"
+#include "browse/FileListBox.h"
+#include "browse/FilterComboBox.h"
+#include "browse/SetFilterDialog.h"
+#include "platform/Prompt.h"
+#include "platform/fs/DriveTable.h"
+#include "platform/fs/FileName.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sonavex::testing {
+
+inline void touch(const QString &path)
+{
+    const int fd = ::open(platform::encodeName(path).constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY2(fd >= 0, qPrintable(path));
+    ::close(fd);
+}
+
+struct PaneFixture {
+    QTemporaryDir tmp;
+    QString c, d, h;
+    QString before = platform::currentFolder();
+    std::unique_ptr<platform::DriveTable> previousTable;
+    Settings settings;
+    QWidget window;
+    BrowseWidgets w;
+    std::unique_ptr<BrowseController> controller;
+    QStringList prompts;
+
+    PaneFixture()
+    {
+        c = tmp.path() + "/c";
+        d = tmp.path() + "/d";
+        h = tmp.path() + "/h";
+        for (const QString &folder : {c + "/music/sub", c + "/pictures", d + "/disc", h})
+            QDir().mkpath(folder);
+        for (const char *name : {"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg", ".hidden.wav"})
+            touch(c + "/music/" + name);
+        touch(d + "/disc/track01.cda");
+        previousTable = platform::setDriveTable(std::make_unique<platform::FixedDriveTable>(
+            QList<platform::Drive>{{'A', dtFloppy, tmp.path() + "/a", {}},
+                                   {'C', dtFixed, c, {}},
+                                   {'D', dtCDROM, d, {}},
+                                   {'H', dtNetwork, h, {}}}));
+        platform::setCurrentFolder(c);
+        setPromptHandler([this](const QString &caption, const QString &text) {
+            prompts << caption + ": " + text;
+            return true;
+        });
+
+        w.Drives1 = new TDriveSet(&window);
+        w.Drives2 = new TDriveSet(&window);
+        w.DirectoryListBox1 = new DirectoryListBox(&window);
+        w.DirectoryListBox2 = new DirectoryListBox(&window);
+        w.FileListBox1 = new FileListBox(&window);
+        w.FileListBox2 = new FileListBox(&window);
+        w.FilterComboBox1 = new FilterComboBox(&window);
+        w.Edit1 = new QLineEdit(&window);
+        w.FavoritesBox = new QComboBox(&window);
+        w.FavoritesBox->setEditable(true);
+        w.SetFilter = new TSetFilter(&window);
+        w.Window = &window;
+
+        settings.LastDirectory = c + "/music";
+        settings.CopyPath = d + "/disc";
+        settings.Filter = 0;
+        controller = std::make_unique<BrowseController>(settings, w);
+        controller->RebuildDriveTabs();
+        controller->SelectStartDrives();
+        controller->RestoreFolders();
+        controller->RestoreFilter();
+        controller->ShowLeftFolderInFavorites();
+    }
+
+    ~PaneFixture()
+    {
+        setPromptHandler({});
+        platform::setDriveTable(std::move(previousTable));
+        platform::setCurrentFolder(before);
+    }
+
+    static QStringList items(const FileListBox *list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+
+    static QStringList tabs(const QTabBar *bar)
+    {
+        QStringList texts;
+        for (int i = 0; i < bar->count(); ++i)
+            texts << bar->tabText(i);
+        return texts;
+    }
+};
+
+} // namespace sonavex::testing

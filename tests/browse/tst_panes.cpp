@@ -1,0 +1,283 @@
+#include "PaneFixture.h"
+
+#include "browse/MediaFilters.h"
+#include "controls/CheckBox95.h"
+#include "platform/fs/FileName.h"
+#include "platform/fs/FileSystemError.h"
+#include "platform/fs/FolderReader.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace sonavex;
+using namespace sonavex::testing;
+
+class TestPanes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startShowsStoredFolders();
+    void leftListShowsFilterFiles_data();
+    void leftListShowsFilterFiles();
+    void filterKeys_data();
+    void filterKeys();
+    void outOfRangeFilterEndsOnAll();
+    void echoFollowsSelection();
+    void enterAndDoubleClickPlay();
+    void driveKeys();
+    void drivesRefresh();
+    void goTo();
+    void getThisDirectory();
+    void attributeFilterDialog();
+    void reloadKeepsVanishedFolder();
+    void badNamesListed();
+};
+
+void TestPanes::startShowsStoredFolders()
+{
+    PaneFixture f;
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.FileListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.DirectoryListBox2->directory(), f.d + "/disc");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.FavoritesBox->currentText(), f.c + "/music");
+    QCOMPARE(platform::currentFolder(), f.c + "/music");
+    QCOMPARE(f.settings.CopyPath, f.d + "/disc");
+    // Path from the drive root, then the subfolders.
+    const DirectoryListBox *folders = f.w.DirectoryListBox1;
+    QCOMPARE(folders->count(), 3);
+    QCOMPARE(folders->item(0)->text(), f.c);
+    QCOMPARE(folders->item(1)->text(), QStringLiteral("music"));
+    QCOMPARE(folders->currentRow(), 1);
+    QCOMPARE(folders->item(2)->text(), QStringLiteral("sub"));
+    QCOMPARE(folders->folderOfLine(2), f.c + "/music/sub");
+}
+
+void TestPanes::leftListShowsFilterFiles_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("sound") << 0 << QStringList{"a.wav", "b.mid", "d.rmi"};
+    QTest::newRow("mp?") << 9 << QStringList{"c.mp3"};
+    QTest::newRow("graphics") << 10 << QStringList{"pic.jpg"};
+    QTest::newRow("cd audio") << 8 << QStringList{};
+}
+
+void TestPanes::leftListShowsFilterFiles()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, items);
+    PaneFixture f;
+    f.w.FilterComboBox1->setCurrentIndex(filter);
+    Q_EMIT f.w.FilterComboBox1->activated(filter); // the user's choice
+    QCOMPARE(f.items(f.w.FileListBox1), items);
+    QCOMPARE(f.w.FileListBox1->mask(), mediaFilters()[filter].mask);
+    // The right list shows every plain file.
+    QCOMPARE(f.items(f.w.FileListBox2), QStringList{"track01.cda"});
+    f.w.DirectoryListBox2->setDirectory(f.c + "/music");
+    QCOMPARE(f.items(f.w.FileListBox2), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
+}
+
+void TestPanes::filterKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("next"); // F4, else F11
+    QTest::addColumn<int>("selected");
+    QTest::newRow("F4 steps") << 3 << true << 4;
+    QTest::newRow("F4 on All wraps to Sound") << 11 << true << 0;
+    QTest::newRow("F4 with none selected") << -1 << true << 0;
+    QTest::newRow("F11 selects All") << 2 << false << 11;
+    QTest::newRow("F11 on All selects CD Audio") << 11 << false << 8;
+    QTest::newRow("F11 on CD Audio selects All") << 8 << false << 11;
+}
+
+void TestPanes::filterKeys()
+{
+    QFETCH(int, start);
+    QFETCH(bool, next);
+    QFETCH(int, selected);
+    PaneFixture f;
+    f.w.FilterComboBox1->setCurrentIndex(start);
+    next ? f.controller->nextfilter1Click() : f.controller->allfilter1Click();
+    QCOMPARE(f.w.FilterComboBox1->currentIndex(), selected);
+    QCOMPARE(f.w.FileListBox1->mask(), mediaFilters()[selected].mask);
+    QCOMPARE(f.controller->FilterIndex(), selected);
+}
+
+void TestPanes::outOfRangeFilterEndsOnAll()
+{
+    PaneFixture f;
+    f.settings.Filter = 12;
+    f.controller->RestoreFilter();
+    QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
+    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
+}
+
+void TestPanes::echoFollowsSelection()
+{
+    PaneFixture f;
+    FileListBox *list = f.w.FileListBox1;
+    QCOMPARE(f.w.Edit1->text(), list->mask());
+    QSignalSpy echoes(f.w.Edit1, &QLineEdit::textChanged);
+    list->setItemIndex(1);
+    QCOMPARE(f.w.Edit1->text(), QStringLiteral("b.mid"));
+    QCOMPARE(list->fileName(), f.c + "/music/b.mid");
+    list->setItemIndex(1); // the same file again starts nothing
+    QCOMPARE(echoes.count(), 1);
+    f.controller->nextfilter1Click();
+    QCOMPARE(list->itemIndex(), -1);
+    QCOMPARE(f.w.Edit1->text(), mediaFilters()[1].mask);
+    QCOMPARE(list->fileName(), QString());
+}
+
+void TestPanes::enterAndDoubleClickPlay()
+{
+    PaneFixture f;
+    QSignalSpy plays(f.controller.get(), &BrowseController::playRequested);
+    f.w.FileListBox1->setItemIndex(0);
+    QTest::keyClick(f.w.FileListBox1, Qt::Key_Return);
+    QCOMPARE(plays.count(), 1);
+    Q_EMIT f.w.FileListBox1->doubleClicked(f.w.FileListBox1->model()->index(0, 0));
+    QCOMPARE(plays.count(), 2);
+    QTest::keyClick(f.w.FileListBox2, Qt::Key_Return); // the right list's Enter is not playing
+    QCOMPARE(plays.count(), 2);
+}
+
+void TestPanes::driveKeys()
+{
+    PaneFixture f;
+    // Before any list had the focus nothing happens.
+    f.controller->chdrive2Click();
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("D:"));
+
+    f.controller->FileListBox1Enter();
+    f.controller->chdrive1Click(); // first tab: wraps to the last
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    QCOMPARE(platform::currentFolder(), f.d);
+    f.controller->chdrive2Click(); // last tab: wraps to the first, back to C's current folder
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+
+    f.controller->DirectoryListBox2Enter();
+    QCOMPARE(f.controller->ActivePane(), 4);
+    f.controller->chdrive2Click();
+    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("H:"));
+    QCOMPARE(f.w.DirectoryListBox2->directory(), f.h);
+    QCOMPARE(f.settings.CopyPath, f.h);
+}
+
+void TestPanes::drivesRefresh()
+{
+    PaneFixture f;
+    f.w.Drives1->setCurrentIndex(1); // the user clicks <D:>
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    f.controller->Refreshdrives1Click();
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+}
+
+void TestPanes::goTo()
+{
+    PaneFixture f;
+    f.w.FavoritesBox->setEditText(f.c + "/nowhere");
+    f.controller->GoBtnClick();
+    QCOMPARE(f.prompts, QStringList{"Information: Specified directory does not exists!"});
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.DirectoryListBox2->directory(), f.d + "/disc");
+
+    f.w.FavoritesBox->setEditText(f.d + "/disc");
+    f.controller->GoBtnClick();
+    QCOMPARE(f.prompts.size(), 1);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d + "/disc");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.items(f.w.FileListBox1), QStringList{});
+}
+
+void TestPanes::getThisDirectory()
+{
+    PaneFixture f;
+    f.controller->Getthisdirectory1Click();
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d + "/disc");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.FavoritesBox->currentText(), f.d + "/disc");
+    QCOMPARE(platform::currentFolder(), f.d + "/disc");
+}
+
+void TestPanes::attributeFilterDialog()
+{
+    PaneFixture f;
+    TSetFilter *dialog = f.w.SetFilter;
+    auto answer = [dialog](bool ok, std::function<void()> edit = {}) {
+        QTimer::singleShot(0, dialog, [=] {
+            QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(dialog->CheckBox951));
+            if (edit)
+                edit();
+            ok ? dialog->accept() : dialog->reject();
+        });
+    };
+
+    // Confirmed without changes: no re-read (a new file stays unlisted).
+    f.w.DirectoryListBox2->setDirectory(f.c + "/music");
+    touch(f.c + "/music/new.wav");
+    answer(true);
+    f.controller->Setfilter2Click();
+    QVERIFY(!f.items(f.w.FileListBox2).contains("new.wav"));
+
+    // Cancel changes nothing.
+    answer(false, [dialog] { dialog->CheckBox957->setChecked(false); });
+    f.controller->Setfilter1Click();
+    QCOMPARE(f.w.FileListBox1->fileType(), FileAttributeSet(FileAttribute::Normal));
+
+    // Hidden and Directory without Normal: hidden entries and folders in brackets.
+    answer(true, [dialog] {
+        dialog->CheckBox957->setChecked(false);
+        dialog->CheckBox952->setChecked(true);
+        dialog->CheckBox956->setChecked(true);
+    });
+    f.controller->Setfilter2Click();
+    QCOMPARE(f.w.FileListBox2->fileType(), FileAttribute::Hidden | FileAttribute::Directory);
+    QCOMPARE(f.items(f.w.FileListBox2), (QStringList{".hidden.wav", "[sub]"}));
+    f.w.FileListBox2->setItemIndex(1);
+    QCOMPARE(f.w.FileListBox2->fileName(), QString()); // a folder is no file
+}
+
+void TestPanes::reloadKeepsVanishedFolder()
+{
+    PaneFixture f;
+    const QStringList shown = f.items(f.w.FileListBox1);
+    QVERIFY(QDir(f.c + "/music").removeRecursively());
+    QTest::keyClick(f.w.FileListBox1, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.items(f.w.FileListBox1), shown);
+    // Reloading the folder list empties the file list, which cannot be read again.
+    QTest::keyClick(f.w.DirectoryListBox1, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.DirectoryListBox1->count(), 3);
+    QCOMPARE(f.items(f.w.FileListBox1), QStringList{});
+    // A new mask on a vanished folder is reported; the pane can still leave.
+    QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, f.controller->nextfilter1Click());
+    f.w.DirectoryListBox1->setDrive('D');
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+}
+
+void TestPanes::badNamesListed()
+{
+    PaneFixture f;
+    const QString folder = f.c + "/bad";
+    QDir().mkpath(folder);
+    const QString invalid = platform::decodeName("caf\xe9.wav");
+    for (const QString &name : {QStringLiteral("my song.wav"), QStringLiteral("new\nline.wav"), QStringLiteral("-rf.wav"), invalid})
+        touch(platform::joinPath(folder, name));
+    f.w.DirectoryListBox1->setDirectory(folder);
+    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"-rf.wav", invalid, "my song.wav", "new\nline.wav"}));
+    f.w.FileListBox1->setItemIndex(1);
+    QCOMPARE(f.w.Edit1->text(), invalid);
+    QVERIFY(platform::isFile(f.w.FileListBox1->fileName()));
+    QCOMPARE(f.w.FileListBox1->model()->index(1, 0).data().toString(), QStringLiteral("caf\uFFFD.wav"));
+    ::unlink(platform::encodeName(platform::joinPath(folder, invalid)).constData());
+}
+
+QTEST_MAIN(TestPanes)
+#include "tst_panes.moc"

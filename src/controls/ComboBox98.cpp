@@ -2,22 +2,17 @@
 
 #include "controls/TextCompletion.h"
 
+#include <QChildEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 namespace sonavex {
 
 TComboBox98::TComboBox98(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
-    // Our own completion replaces Qt's, and the owners manage the items.
-    setCompleter(nullptr);
+    // The owners manage the items.
     setInsertPolicy(QComboBox::NoInsert);
-
-    // Only the user's edits complete; text set by the program does not.
-    // Connected after the box's own connection, so editTextChanged has
-    // reached the owner before the text is completed.
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox98::completeText);
+    adoptLineEdit();
     // An item chosen from the list or with the arrow keys completes too, once
     // the owner's handlers of the choice have run. Enter on a text equal to an
     // item also "activates" it in Qt, but changes nothing, so it is left out.
@@ -25,6 +20,29 @@ TComboBox98::TComboBox98(QWidget *parent) : QComboBox(parent)
         if (!m_inReturnKey)
             QMetaObject::invokeMethod(this, &TComboBox98::completeText, Qt::QueuedConnection);
     });
+}
+
+// Our own completion replaces Qt's in every line edit the box gets.
+void TComboBox98::adoptLineEdit()
+{
+    QLineEdit *edit = lineEdit();
+    if (!edit || edit == m_adoptedEdit)
+        return;
+    m_adoptedEdit = edit;
+    setCompleter(nullptr);
+    // Only the user's edits complete; text set by the program does not.
+    // Connected after the box's own connection, so editTextChanged has
+    // reached the owner before the text is completed.
+    connect(edit, &QLineEdit::textEdited, this, &TComboBox98::completeText);
+}
+
+// A line edit made later (setEditable, setLineEdit) is installed only after
+// it has been added as a child, and is not yet a QLineEdit when it is added.
+void TComboBox98::childEvent(QChildEvent *event)
+{
+    QComboBox::childEvent(event);
+    if (event->added())
+        QMetaObject::invokeMethod(this, &TComboBox98::adoptLineEdit, Qt::QueuedConnection);
 }
 
 void TComboBox98::keyPressEvent(QKeyEvent *event)

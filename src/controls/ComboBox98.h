@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -9,7 +11,8 @@ namespace sonavex {
 // An editable combo box that completes the typed text from its own items:
 // the first item that starts with the text (a to z compared without case)
 // supplies the rest, which is put behind the typed part and selected, so the
-// next typed character replaces it.
+// next typed character replaces it. Only the user's edits and choices
+// complete; text set by the program stays as it is.
 class TComboBox98 : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(bool Complete READ complete WRITE setComplete)
@@ -31,8 +34,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
+    void adoptLineEdit();
     void completeText();
 
     bool m_complete = true;
@@ -40,6 +45,7 @@ private:
     OnCompleteHandler m_onComplete;
     int m_lastKey = 0;
     bool m_inReturnKey = false;
+    QPointer<QLineEdit> m_adoptedEdit;
 };
 
 } // namespace sonavex

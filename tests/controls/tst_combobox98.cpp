@@ -123,6 +123,19 @@ private Q_SLOTS:
         QCOMPARE(box.currentText(), QStringLiteral("a"));
     }
 
+    void completesAfterEditableAgain()
+    {
+        TComboBox98 box;
+        box.addItems({"Alpha"});
+        box.setEditable(false);
+        box.setEditable(true);
+        QCoreApplication::processEvents();
+        box.setEditText(QString());
+        QTest::keyClicks(&box, "a");
+        QCOMPARE(box.currentText(), QStringLiteral("alpha"));
+        QCOMPARE(box.lineEdit()->selectedText(), QStringLiteral("lpha"));
+    }
+
     void onCompleteChangesOrVetoes()
     {
         TComboBox98 box;

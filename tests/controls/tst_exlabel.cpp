@@ -43,6 +43,21 @@ private Q_SLOTS:
         QCOMPARE(other->hasFocus(), !focused);
     }
 
+    void acceleratorFocusesFocusControl()
+    {
+        QWidget window;
+        auto *label = new TExLabel(&window);
+        label->setText(QStringLiteral("&Go:"));
+        auto *other = new QLineEdit(&window);
+        auto *edit = new QLineEdit(&window);
+        label->setFocusControl(edit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+        QVERIFY(edit->hasFocus());
+    }
+
     void clickAndDoubleClickSignals()
     {
         TExLabel label;

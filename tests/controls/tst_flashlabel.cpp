@@ -1,5 +1,6 @@
 #include "controls/FlashLabel.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QTest>
 
@@ -207,6 +208,15 @@ private Q_SLOTS:
             }
         }
         QVERIFY(relief);
+    }
+
+    void screenReadersGetTheText()
+    {
+        TFlashLabel label;
+        label.setText(QStringLiteral("01:23"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("01:23"));
     }
 
     void mousePressFocusesFocusControl()

@@ -1,0 +1,143 @@
+#include "browse/PaneFixture.h"
+
+#include "browse/MediaFilters.h"
+#include "platform/fs/FileSystemError.h"
+#include "search/History.h"
+#include "search/RecentList.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+
+using namespace sonavex;
+using namespace sonavex::testing;
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recentOrder_data();
+    void recentOrder();
+    void deleteFocusedEntry_data();
+    void deleteFocusedEntry();
+    void showChosenFile();
+    void showFilteredOutFile();
+    void vanishedFileAndFolder();
+
+private:
+    struct Setup {
+        PaneFixture panes;
+        QTabWidget page1;
+        QWidget *left = new QWidget;
+        QListWidget *list = new QListWidget;
+        std::unique_ptr<HistoryController> history;
+        Setup()
+        {
+            page1.addTab(left, "Left");
+            page1.addTab(list, "History");
+            history = std::make_unique<HistoryController>(
+                HistoryWidgets{list, &page1, left, list, panes.w.Drives1, panes.w.FileListBox1}, *panes.controller);
+        }
+    };
+};
+
+void TestHistory::recentOrder_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("same file thrice") << QStringList{"/a", "/a", "/a"} << QStringList{"/a"};
+    QTest::newRow("A, B, A") << QStringList{"/a", "/b", "/a"} << QStringList{"/a", "/b"};
+    QTest::newRow("case counts") << QStringList{"/a", "/A"} << QStringList{"/A", "/a"};
+    QTest::newRow("empty is an entry") << QStringList{"/a", ""} << QStringList{"", "/a"};
+}
+
+void TestHistory::recentOrder()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expected);
+    QStringList list;
+    for (const QString &entry : added)
+        AddToRecentList(list, entry);
+    QCOMPARE(list, expected);
+}
+
+void TestHistory::deleteFocusedEntry_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("focusAfter");
+    QTest::newRow("middle") << QStringList{"/a", "/b", "/c"} << 1 << QStringList{"/a", "/c"} << 1;
+    QTest::newRow("last") << QStringList{"/a", "/b", "/c"} << 2 << QStringList{"/a", "/b"} << 1;
+    QTest::newRow("only") << QStringList{"/a"} << 0 << QStringList{} << -1;
+    QTest::newRow("no focus") << QStringList{"/a"} << -1 << QStringList{"/a"} << -1;
+}
+
+void TestHistory::deleteFocusedEntry()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, focused);
+    QFETCH(QStringList, left);
+    QFETCH(int, focusAfter);
+    Setup s;
+    s.history->setEntries(entries);
+    // Several entries selected; only the focused one goes.
+    s.list->selectAll();
+    s.list->setCurrentRow(focused, QItemSelectionModel::NoUpdate);
+    QTest::keyRelease(s.list, Qt::Key_Delete);
+    QCOMPARE(s.history->entries(), left);
+    QCOMPARE(s.list->currentRow(), focusAfter);
+    if (focusAfter >= 0)
+        QCOMPARE(s.list->selectedItems(), QList<QListWidgetItem *>{s.list->item(focusAfter)});
+}
+
+void TestHistory::showChosenFile()
+{
+    Setup s;
+    s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
+    s.history->Add(s.panes.c + "/music/b.mid");
+    s.history->Add(s.panes.c + "/music/a.wav");
+    s.history->History1Click();
+    QCOMPARE(s.page1.currentWidget(), s.list);
+    s.list->setCurrentRow(1);
+    QTest::keyClick(s.list, Qt::Key_Return);
+    QCOMPARE(s.page1.currentWidget(), s.left);
+    QCOMPARE(s.panes.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.c + "/music");
+    QCOMPARE(s.panes.w.FileListBox1->fileName(), s.panes.c + "/music/b.mid");
+    QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("b.mid"));
+    // The filter is untouched when it lists the file.
+    QCOMPARE(s.panes.w.FileListBox1->mask(), mediaFilters()[0].mask);
+}
+
+void TestHistory::showFilteredOutFile()
+{
+    Setup s;
+    s.history->setEntries({s.panes.c + "/music/pic.jpg"});
+    s.list->setCurrentRow(0);
+    s.history->HistoryListDblClick();
+    QCOMPARE(s.panes.items(s.panes.w.FileListBox1), QStringList{"pic.jpg"});
+    QCOMPARE(s.panes.w.FileListBox1->mask(), QStringLiteral("pic.jpg"));
+    QCOMPARE(s.panes.w.FileListBox1->itemIndex(), 0);
+    QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("pic.jpg"));
+}
+
+void TestHistory::vanishedFileAndFolder()
+{
+    Setup s;
+    const QString gone = s.panes.c + "/music/gone.wav";
+    s.history->setEntries({gone, s.panes.c + "/nofolder/x.wav"});
+    s.list->setCurrentRow(0);
+    try {
+        s.history->HistoryListDblClick();
+        QFAIL("no error");
+    } catch (const std::runtime_error &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), "Invalid file name - " + gone);
+    }
+    s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
+    s.list->setCurrentRow(1);
+    QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, s.history->HistoryListDblClick());
+    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.d); // the pane stays in its folder
+    QCOMPARE(s.history->entries().size(), 2);
+}
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"

@@ -245,6 +245,7 @@ void PlayerController::OpenAndPlay()
     m_state.TrackStart = 0;
     m_state.IsCDTrack = false;
     m_playCommandFailed = false;
+    m_endHandled = false;
     const int trackIndex = m_list.selectedIndex();
 
     int error = 0;
@@ -370,7 +371,7 @@ void PlayerController::showStatus(const QString &text)
 
 void PlayerController::setBlinking(bool on)
 {
-    m_w.Label3->setProperty("CanBlink", on);
+    m_w.Label3->setCanBlink(on);
 }
 
 void PlayerController::disableItemTimers()

@@ -76,8 +76,8 @@ Q_SIGNALS:
     void captionChanged(const QString &caption);
     void idleStatusTextChanged(const QString &text);
     // Continuous play with ExitAfterLast reached the end of the list: close
-    // the main window (with its confirmation). Timer1 is held from here on,
-    // so the question comes once.
+    // the main window (with its confirmation). The end of an item raises it
+    // once; Timer1 is held while it is handled.
     void closeRequested();
 
 private:
@@ -105,6 +105,7 @@ private:
     bool m_appReady = false;
     bool m_dragging = false;
     bool m_playCommandFailed = false;
+    bool m_endHandled = false;
 };
 
 } // namespace sonavex

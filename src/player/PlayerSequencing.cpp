@@ -7,6 +7,7 @@
 #include "player/PlayList.h"
 #include "player/PlayerController.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace sonavex {
@@ -54,8 +55,11 @@ void PlayerController::Timer1Timer()
     const qint64 position = m_device.position();
     const bool ended = m_state.IsCDTrack ? position + 1 - m_state.TrackStart >= m_state.TrackLength
                                          : position >= m_device.length();
-    if (!ended)
+    if (!ended) {
+        m_endHandled = false;
         return;
+    }
+    // A failed repeat is tried again at the next tick.
     if (m_settings.AutoRepeat) {
         if (m_state.IsCDTrack)
             m_device.seek(m_state.TrackStart);
@@ -64,6 +68,11 @@ void PlayerController::Timer1Timer()
         m_device.play();
         return;
     }
+    // The device stays at the end of an item nothing follows; that end moves
+    // the selection once, not at every tick.
+    if (m_endHandled)
+        return;
+    m_endHandled = true;
     PlayNextItem(true);
 }
 
@@ -135,10 +144,16 @@ void PlayerController::moveOn(const PlayOrder &order, bool wrapped)
         m_state.CyclePausePending = wrapped;
         selectItem(next.index, next.index == selected);
         break;
-    case NextItem::Close:
+    case NextItem::Close: {
+        // Held while the close question is open, so the ticks behind it do not ask again.
+        const QPointer<PlayerController> alive(this);
+        const bool ticking = m_w.Timer1->isActive();
         m_w.Timer1->stop();
         Q_EMIT closeRequested();
+        if (alive && ticking)
+            m_w.Timer1->start();
         break;
+    }
     }
 }
 

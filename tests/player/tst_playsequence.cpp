@@ -1,0 +1,354 @@
+// The play run through the list, driven tick by tick without waiting.
+
+#include "PlayerRig.h"
+
+#include <QtTest>
+
+using namespace sonavex;
+using namespace sonavex::test;
+
+namespace {
+
+// Fires what would fire next, as the timers would, until nothing more
+// happens or the trace is `limit` long. Each delayed open adds "wait" or
+// "pause" (with the matching interval, else a marker), a forced end "intro"
+// or "skip", a slide advance "slide"; opens, rewinds and close requests add
+// their own words.
+void run(PlayerRig &r, int limit = 12)
+{
+    PlayerController &p = *r.player;
+    for (int guard = 0; guard < 100 && r.trace.size() < limit; ++guard) {
+        if (r.timer(2).isActive()) {
+            const QString label = r.label3();
+            const int interval = r.timer(2).interval();
+            if (label == "Wait..." && interval == r.settings.PlayDelay)
+                r.trace << "wait";
+            else if (label == "Pause..." && interval == r.settings.CyclePause)
+                r.trace << "pause";
+            else
+                r.trace << QStringLiteral("?%1/%2").arg(label).arg(interval);
+            p.Timer2Timer();
+            continue;
+        }
+        if (p.state().PlayState > 0) {
+            const bool atEnd = r.device.position() >= r.device.length();
+            if (r.timer(4).isActive() && r.device.medium().stuck) {
+                r.trace << "skip";
+                p.Timer4Timer();
+            } else if (r.timer(3).isActive() && !atEnd) {
+                r.device.setPosition(r.settings.IntroLength);
+                r.trace << "intro";
+                p.Timer3Timer();
+            } else if (!atEnd && !r.device.medium().stuck) {
+                r.device.playToEnd();
+            } else {
+                const QStringList before = r.trace;
+                p.Timer1Timer();
+                if (r.trace == before && !r.timer(2).isActive())
+                    return; // ended, nothing follows
+                continue;
+            }
+            p.Timer1Timer();
+            continue;
+        }
+        if (r.timer(4).isActive()) {
+            r.trace << "skip";
+            p.Timer4Timer();
+            continue;
+        }
+        if (r.timer(5).isActive()) {
+            r.trace << "slide";
+            p.Timer5Timer();
+            continue;
+        }
+        return;
+    }
+}
+
+const QStringList abc{"a.wav", "b.wav", "c.wav"};
+
+} // namespace
+
+class PlaySequenceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void playRun_data();
+    void playRun();
+    void endOfListLeavesTheDeviceOpenAtItsEnd();
+    void closeQuestionComesOnce();
+    void dragHoldsTheEnd();
+    void autoStartWaitsForReady();
+    void vanishedFileStopsTheChain();
+    void openLabelNamesTheMode_data();
+    void openLabelNamesTheMode();
+    void selectionDuringPlayStopsTheItemTimers();
+    void shuffleDrawsEachItemOncePerRound();
+    void repeatOfACDTrackStartsAtTheTrack();
+};
+
+void PlaySequenceTest::playRun_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<QString>("start"); // select, play or auto, and the item index
+    QTest::addColumn<QString>("faults"); // name:fault pairs (open, play, stuck)
+    QTest::addColumn<QString>("expected"); // "..." at the end: the run goes on
+    QTest::addColumn<int>("selectedAtEnd");
+
+    QTest::newRow("default modes") << abc << "" << "select 0" << "" << "wait a wait b wait c" << 2;
+    QTest::newRow("started in the middle") << abc << "" << "select 1" << "" << "wait b wait c" << 2;
+    QTest::newRow("continuous") << abc << "loop" << "select 0" << ""
+                                << "wait a wait b wait c pause a wait b wait c ..." << 2;
+    QTest::newRow("reverse") << abc << "reverse" << "select 2" << "" << "wait c wait b wait a" << 0;
+    QTest::newRow("reverse continuous") << abc << "reverse loop" << "select 2" << ""
+                                        << "wait c wait b wait a pause c wait b wait a ..." << 0;
+    QTest::newRow("one item continuous") << QStringList{"a.wav"} << "loop" << "select 0" << ""
+                                         << "wait a pause a pause a pause a pause a pause a ..." << 0;
+    QTest::newRow("continuous without AutoDown") << abc << "loop noautodown" << "select 2" << ""
+                                                 << "wait c pause a" << 0;
+    QTest::newRow("ExitAfterLast closes instead of wrapping")
+        << abc << "loop exit" << "select 0" << "" << "wait a wait b wait c close" << 2;
+    QTest::newRow("ExitAfterLast alone never closes") << abc << "exit" << "select 0" << ""
+                                                     << "wait a wait b wait c" << 2;
+    QTest::newRow("introduction") << abc << "intro" << "select 0" << ""
+                                  << "wait a intro wait b intro wait c intro" << 2;
+    QTest::newRow("skip-bad passes an item that does not move")
+        << abc << "skip" << "select 0" << "b:stuck" << "wait a wait b skip wait c" << 2;
+    QTest::newRow("without skip-bad a stuck item holds the run")
+        << abc << "" << "select 0" << "b:stuck" << "wait a wait b" << 1;
+    QTest::newRow("skip-bad passes an item whose play command failed")
+        << abc << "skip" << "select 0" << "b:play" << "wait a wait b skip wait c" << 2;
+    QTest::newRow("a failed open is skipped") << abc << "" << "select 0" << "b:open"
+                                              << "wait a wait b! wait c" << 2;
+    QTest::newRow("every item failing, continuous")
+        << abc << "loop" << "select 0" << "a:open b:open c:open"
+        << "wait a! wait b! wait c! wait a! wait b! wait c! ..." << 0;
+    QTest::newRow("every item failing") << abc << "" << "select 0" << "a:open b:open c:open"
+                                        << "wait a! wait b! wait c!" << 2;
+    QTest::newRow("repeat one item") << abc << "repeat" << "select 1" << ""
+                                     << "wait b rewind rewind rewind rewind ..." << 1;
+    QTest::newRow("AutoPlay off only moves the selection") << abc << "noautoplay" << "play 0" << ""
+                                                            << "a" << 1;
+    QTest::newRow("play opens at once") << abc << "" << "play 0" << "" << "a wait b wait c" << 2;
+    QTest::newRow("auto-start") << abc << "autostart" << "auto" << "" << "wait a wait b wait c" << 2;
+    QTest::newRow("auto-start in reverse") << abc << "autostart reverse" << "auto" << ""
+                                           << "wait c wait b wait a" << 0;
+    QTest::newRow("auto-start without AutoPlay only selects") << abc << "autostart noautoplay" << "auto" << ""
+                                                              << "" << 0;
+    QTest::newRow("slide show wraps even with ExitAfterLast")
+        << QStringList{"x.jpg", "y.bmp"} << "loop exit" << "select 0" << ""
+        << "wait x slide wait y slide pause x slide ..." << 1;
+    QTest::newRow("pictures and sounds") << QStringList{"a.wav", "x.gif", "c.wav"} << "" << "select 0" << ""
+                                         << "wait a wait x slide wait c" << 2;
+}
+
+void PlaySequenceTest::playRun()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, modes);
+    QFETCH(QString, start);
+    QFETCH(QString, faults);
+    QFETCH(QString, expected);
+    QFETCH(int, selectedAtEnd);
+
+    PlayerRig r(items, modes);
+    for (const QString &fault : faults.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = fault.split(':');
+        FakeMedium &m = r.medium(parts.at(0));
+        m.failOpen = parts.at(1) == "open";
+        m.failPlay = parts.at(1) == "play";
+        m.stuck = parts.at(1) == "stuck";
+    }
+    r.player->setAppReady(true);
+    const QStringList how = start.split(' ');
+    if (how.at(0) == "select") {
+        r.list.userSelect(how.at(1).toInt());
+    } else if (how.at(0) == "play") {
+        r.player->setAppReady(false); // selected before, so no delayed open is pending
+        r.list.userSelect(how.at(1).toInt());
+        r.player->setAppReady(true);
+        r.player->PlayBtnClick();
+    } else {
+        QVERIFY(r.timer(6).isActive());
+        r.player->Timer6Timer();
+        QVERIFY(!r.timer(6).isActive());
+    }
+
+    const bool goesOn = expected.endsWith("...");
+    if (goesOn)
+        expected.chop(4);
+    run(r, goesOn ? int(expected.split(' ').size()) : 100);
+    QCOMPARE(r.trace.join(' '), expected);
+    QCOMPARE(r.list.selectedIndex(), selectedAtEnd);
+}
+
+void PlaySequenceTest::endOfListLeavesTheDeviceOpenAtItsEnd()
+{
+    PlayerRig r(abc);
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    run(r);
+    QCOMPARE(r.trace.join(' '), "wait a wait b wait c");
+    QVERIFY(r.device.isOpen());
+    QCOMPARE(r.device.position(), r.device.length());
+    QCOMPARE(r.player->state().PlayState, 1);
+    QVERIFY(r.timer(1).isActive());
+    r.player->Timer1Timer();
+    QVERIFY(!r.timer(2).isActive());
+    QCOMPARE(r.list.selectedIndex(), 2);
+}
+
+void PlaySequenceTest::closeQuestionComesOnce()
+{
+    PlayerRig r(abc, "loop exit");
+    r.player->setAppReady(true);
+    r.list.userSelect(2);
+    r.player->Timer2Timer();
+    r.device.playToEnd();
+    r.player->Timer1Timer();
+    QCOMPARE(r.closeRequests, 1);
+    // The question was declined: the display goes on, the run stays at its end.
+    QVERIFY(r.timer(1).isActive());
+    r.player->Timer1Timer();
+    r.player->Timer1Timer();
+    QCOMPARE(r.closeRequests, 1);
+    QCOMPARE(r.list.selectedIndex(), 2);
+    QVERIFY(!r.timer(2).isActive());
+}
+
+void PlaySequenceTest::dragHoldsTheEnd()
+{
+    PlayerRig r(abc);
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    r.device.playToEnd();
+    r.player->setDragging(true);
+    r.player->Timer1Timer();
+    r.player->Timer1Timer();
+    QCOMPARE(r.list.selectedIndex(), 0);
+    QCOMPARE(r.label3(), "00:10 of 00:10"); // the display still refreshes
+    r.player->setDragging(false);
+    r.player->Timer1Timer();
+    QCOMPARE(r.list.selectedIndex(), 1);
+    QCOMPARE(r.label3(), "Wait...");
+}
+
+void PlaySequenceTest::autoStartWaitsForReady()
+{
+    PlayerRig r(abc, "autostart");
+    r.player->Timer6Timer();
+    QVERIFY(r.timer(6).isActive());
+    QCOMPARE(r.list.selectedIndex(), -1);
+    // Nothing plays from a selection before the program is ready either.
+    r.list.userSelect(1);
+    QVERIFY(!r.timer(2).isActive());
+
+    PlayerRig empty({}, "autostart");
+    empty.player->setAppReady(true);
+    empty.player->Timer6Timer();
+    QVERIFY(!empty.timer(6).isActive());
+    QCOMPARE(empty.list.selectedIndex(), -1);
+}
+
+void PlaySequenceTest::vanishedFileStopsTheChain()
+{
+    PlayerRig r(abc);
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    QFile::remove(r.dir.filePath("b.wav"));
+    r.device.playToEnd();
+    for (int tick = 0; tick < 3; ++tick)
+        r.player->Timer1Timer();
+    QCOMPARE(r.list.selectedIndex(), 1);
+    QVERIFY(!r.timer(2).isActive());
+}
+
+void PlaySequenceTest::openLabelNamesTheMode_data()
+{
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("plain") << "" << "Playing...";
+    QTest::newRow("introduction") << "intro" << "Introduction";
+    QTest::newRow("repeat wins over introduction") << "intro repeat" << "Looping";
+}
+
+void PlaySequenceTest::openLabelNamesTheMode()
+{
+    QFETCH(QString, modes);
+    QFETCH(QString, label);
+    PlayerRig r(abc, modes);
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    QCOMPARE(r.label3(), label);
+    QCOMPARE(r.timer(3).isActive(), modes.contains("intro"));
+}
+
+void PlaySequenceTest::selectionDuringPlayStopsTheItemTimers()
+{
+    PlayerRig r(abc, "intro skip");
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    r.label.setCanBlink(true);
+    QVERIFY(r.timer(1).isActive() && r.timer(3).isActive() && r.timer(4).isActive());
+    r.list.userSelect(2);
+    QVERIFY(!r.timer(1).isActive() && !r.timer(3).isActive() && !r.timer(4).isActive());
+    QVERIFY(r.timer(2).isActive());
+    QVERIFY(!r.label.canBlink());
+    QVERIFY(r.device.isOpen()); // the old item sounds on until the delayed open
+    QCOMPARE(r.device.element(), r.dir.filePath("a.wav"));
+    // Choosing the same file again changes nothing.
+    r.player->Timer2Timer();
+    r.list.userSelect(2);
+    QVERIFY(!r.timer(2).isActive());
+}
+
+void PlaySequenceTest::shuffleDrawsEachItemOncePerRound()
+{
+    const QStringList items{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        PlayerRig r(items, "shuffle loop");
+        QRandomGenerator random(seed);
+        r.player->setShuffleDraw([&random](int bound) { return int(random.bounded(bound)); });
+        r.player->setAppReady(true);
+        r.list.userSelect(int(seed % 5));
+        run(r, 40);
+        QStringList opened, waits;
+        for (int i = 0; i + 1 < 40; i += 2) {
+            waits << r.trace.at(i);
+            opened << r.trace.at(i + 1);
+        }
+        for (int round = 0; round < 4; ++round) {
+            QStringList played = opened.mid(round * 5, 5);
+            std::sort(played.begin(), played.end());
+            QCOMPARE(played.join(""), "abcde");
+            QCOMPARE(waits.at(round * 5), round == 0 ? "wait" : "pause");
+            QCOMPARE(waits.mid(round * 5 + 1, 4).join(' '), "wait wait wait wait");
+            if (round > 0)
+                QVERIFY(opened.at(round * 5) != opened.at(round * 5 - 1));
+        }
+    }
+}
+
+void PlaySequenceTest::repeatOfACDTrackStartsAtTheTrack()
+{
+    PlayerRig r({"Track01.cda", "Track02.cda", "Track03.cda"}, "repeat");
+    r.device.trackStarts = {0, 4000, 7000};
+    r.device.trackLengths = {4000, 3000, 5000};
+    r.player->setAppReady(true);
+    r.list.userSelect(1);
+    r.player->Timer2Timer();
+    QCOMPARE(r.player->state().TrackStart, 4000);
+    QCOMPARE(r.player->state().TrackLength, 3000);
+    r.device.setPosition(6999);
+    r.device.commands.clear();
+    r.player->Timer1Timer();
+    QCOMPARE(r.device.commands, (QStringList{"seek 4000", "play"}));
+    QCOMPARE(r.label3(), "[2] 00:02 of 00:03");
+}
+
+QTEST_MAIN(PlaySequenceTest)
+#include "tst_playsequence.moc"

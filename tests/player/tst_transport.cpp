@@ -1,0 +1,422 @@
+// Opening, Play, Pause, Stop, the device type box, seeking and the mode toggles.
+
+#include "PlayerRig.h"
+
+#include <QtTest>
+
+using namespace sonavex;
+using namespace sonavex::test;
+using media::Mode;
+
+Q_DECLARE_METATYPE(sonavex::media::Mode)
+
+namespace {
+const QStringList abc{"a.wav", "b.wav", "c.wav"};
+}
+
+class TransportTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openShowsWhatPlays();
+    void openOfACDTrack();
+    void failedOpenIsSkippedSilently();
+    void frameCountingDevice();
+    void playNeedsAnExistingFile();
+    void pause_data();
+    void pause();
+    void stopEndsTheSlideShowOnly();
+    void stopWithAnItemOpen();
+    void stopWithOnlyADelayedOpenPending();
+    void deviceTypeBox();
+    void seekBar();
+    void positionDisplay();
+    void modeToggles_data();
+    void modeToggles();
+    void startAndExit();
+};
+
+void TransportTest::openShowsWhatPlays()
+{
+    PlayerRig r(abc, "intro skip");
+    QStringList captions, idle;
+    QObject::connect(r.player.get(), &PlayerController::captionChanged, [&](const QString &c) { captions << c; });
+    QObject::connect(r.player.get(), &PlayerController::idleStatusTextChanged, [&](const QString &t) { idle << t; });
+    r.history.addItems({"/x/old.wav", r.dir.filePath("a.wav")});
+    r.device.setPosition(0);
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+
+    const QString path = r.dir.filePath("a.wav");
+    QCOMPARE(r.device.commands, (QStringList{"open a.wav ", "play"}));
+    QCOMPARE(r.status(), QStringLiteral("Playing file: %1 (Size: 10)").arg(path));
+    QCOMPARE(idle, QStringList{r.status()});
+    QCOMPARE(captions, QStringList{"Sonavex 1.5 - " + path});
+    QCOMPARE(r.history.count(), 2);
+    QCOMPARE(r.history.item(0)->text(), path);
+    QCOMPARE(r.history.item(1)->text(), "/x/old.wav");
+    QCOMPARE(r.scrollBar.maximum(), 10000);
+    QCOMPARE(r.player->state().PlayState, 1);
+    QCOMPARE(r.player->state().TimeDivisor, 1000);
+    QVERIFY(r.timer(1).isActive());
+    QCOMPARE(r.timer(1).interval(), 1000);
+    QVERIFY(r.timer(3).isActive());
+    QCOMPARE(r.timer(3).interval(), 3000);
+    QVERIFY(r.timer(4).isActive());
+    QCOMPARE(r.timer(4).interval(), 500);
+
+    // A file that cannot be read is still played, with size -1.
+    r.deviceTypes.setCurrentIndex(12);
+    QFile::setPermissions(r.dir.filePath("b.wav"), QFileDevice::Permissions{});
+    r.list.userSelect(1);
+    r.player->PlayBtnClick();
+    QCOMPARE(r.device.deviceType(), "WaveAudio");
+    if (QFile(r.dir.filePath("b.wav")).open(QIODevice::ReadOnly))
+        QSKIP("running as a user who reads every file");
+    QCOMPARE(r.status(), QStringLiteral("Playing file: %1 (Size: -1)").arg(r.dir.filePath("b.wav")));
+}
+
+void TransportTest::openOfACDTrack()
+{
+    struct Names : CdDescriptionSource {
+        int asked = -1;
+        CdDescription ReadCDDescription(int index) override
+        {
+            asked = index;
+            return {"Intro", "Live", "Band"};
+        }
+    } names;
+    PlayerRig r({"Track01.cda", "Track02.cda", "Track03.cda"});
+    r.player->setCdDescriptions(&names);
+    QStringList captions;
+    QObject::connect(r.player.get(), &PlayerController::captionChanged, [&](const QString &c) { captions << c; });
+    r.device.trackStarts = {0, 4000, 7000};
+    r.device.trackLengths = {4000, 3000, 125000};
+    r.list.userSelect(2);
+    r.player->PlayBtnClick();
+
+    QCOMPARE(r.device.commands.first(), "open  CDAudio");
+    QCOMPARE(names.asked, 2);
+    QCOMPARE(r.player->state().TrackStart, 7000);
+    QCOMPARE(r.player->state().TrackLengthText, "02:05");
+    QCOMPARE(r.scrollBar.maximum(), 125000);
+    QCOMPARE(r.status(), "Playing \"Intro\" from CD \"Live\" (Band)");
+    QCOMPARE(captions, QStringList{"Sonavex 1.5 - Intro (Band)"});
+    QCOMPARE(r.history.count(), 0);
+
+    r.device.setPosition(27000);
+    r.player->Timer1Timer();
+    QCOMPARE(r.label3(), "[3] 00:20 of 02:05");
+    QCOMPARE(r.scrollBar.value(), 20000);
+    int position = 100;
+    r.player->position().ScrollBar1Scroll(scTrack, position);
+    QCOMPARE(r.device.commands.last(), "seek 7100");
+}
+
+void TransportTest::failedOpenIsSkippedSilently()
+{
+    PlayerRig r(abc);
+    r.player->setAppReady(true);
+    r.medium("b").failOpen = true;
+    r.statusBar.showMessage("before");
+    r.list.userSelect(1);
+    r.player->Timer2Timer();
+    QCOMPARE(r.player->state().PlayState, 0);
+    QCOMPARE(r.status(), "before");
+    QCOMPARE(r.list.selectedIndex(), 2);
+    QVERIFY(r.timer(2).isActive());
+    QCOMPARE(r.history.count(), 0);
+}
+
+void TransportTest::frameCountingDevice()
+{
+    PlayerRig r(abc);
+    r.medium("a") = FakeMedium{250, false, false, false, true};
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    QCOMPARE(r.player->state().TimeDivisor, 0);
+    QCOMPARE(r.label3(), "0000 of 0250");
+    r.device.setPosition(25);
+    r.player->Timer1Timer();
+    QCOMPARE(r.label3(), "25 of 250");
+}
+
+void TransportTest::playNeedsAnExistingFile()
+{
+    PlayerRig r(abc);
+    r.list.userSelect(0);
+    QFile::remove(r.dir.filePath("a.wav"));
+    r.player->PlayBtnClick();
+    QVERIFY(r.device.commands.isEmpty());
+    r.list.items << "sub";
+    QDir(r.dir.path()).mkdir("sub");
+    r.list.userSelect(3);
+    r.player->PlayBtnClick();
+    QVERIFY(r.device.commands.isEmpty());
+}
+
+void TransportTest::pause_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("cd");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("blinks");
+    QTest::addColumn<QString>("status");
+    const QString playing = "Playing file: %1 (Size: 10)";
+    QTest::newRow("playing") << Mode::Playing << false << "pause" << true << "Paused";
+    QTest::newRow("paused") << Mode::Paused << false << "resume" << false << playing;
+    QTest::newRow("stopped") << Mode::Stopped << false << "resume" << false << playing;
+    QTest::newRow("seeking") << Mode::Seeking << false << "" << false << playing;
+    QTest::newRow("CD playing") << Mode::Playing << true << "pause" << true << "Paused";
+    QTest::newRow("CD paused reads stopped") << Mode::Stopped << true << "resume" << false
+                                             << "Playing \"\" from CD \"untitled\" (unknown)";
+}
+
+void TransportTest::pause()
+{
+    QFETCH(Mode, mode);
+    QFETCH(bool, cd);
+    QFETCH(QString, command);
+    QFETCH(bool, blinks);
+    QFETCH(QString, status);
+
+    PlayerRig r(cd ? QStringList{"Track01.cda"} : abc);
+    r.device.trackStarts = {0};
+    r.device.trackLengths = {60000};
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    if (mode == Mode::Seeking)
+        r.device.modeOverride = Mode::Seeking;
+    else if (mode == Mode::Paused)
+        r.device.pause();
+    else if (mode == Mode::Stopped)
+        r.device.stop();
+    r.device.commands.clear();
+    r.player->PauseBtnClick();
+
+    QCOMPARE(r.device.commands.join(' '), command);
+    QCOMPARE(r.label.canBlink(), blinks);
+    QCOMPARE(r.status(), status.arg(r.dir.filePath("a.wav")));
+}
+
+void TransportTest::stopEndsTheSlideShowOnly()
+{
+    PlayerRig r({"x.jpg", "y.jpg"});
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    QVERIFY(r.timer(5).isActive());
+    r.label.setText("kept");
+    r.player->StopBtnClick();
+    QVERIFY(!r.timer(5).isActive());
+    QCOMPARE(r.status(), "Stopped.");
+    QCOMPARE(r.label3(), "kept");
+    QVERIFY(r.device.commands.isEmpty());
+}
+
+void TransportTest::stopWithAnItemOpen()
+{
+    PlayerRig r(abc, "intro");
+    QStringList idle;
+    QObject::connect(r.player.get(), &PlayerController::idleStatusTextChanged, [&](const QString &t) { idle << t; });
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    r.player->PauseBtnClick();
+    r.list.userSelect(1); // a delayed open is pending, the old item still open
+    r.label.setCanBlink(true);
+    r.device.commands.clear();
+    r.player->StopBtnClick();
+    QCOMPARE(r.device.commands, (QStringList{"stop", "close"}));
+    QCOMPARE(r.player->state().PlayState, 0);
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY2(!r.timer(n).isActive(), qPrintable(QString::number(n)));
+    QCOMPARE(r.status(), "Stopped.");
+    QCOMPARE(r.label3(), "Stopped.");
+    QVERIFY(r.label.canBlink());
+    QCOMPARE(idle.size(), 1);
+}
+
+void TransportTest::stopWithOnlyADelayedOpenPending()
+{
+    PlayerRig r(abc);
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->StopBtnClick();
+    QVERIFY(r.timer(2).isActive());
+    QCOMPARE(r.label3(), "Wait...");
+    // Play during the wait opens at once; the wait then opens the item again.
+    r.player->PlayBtnClick();
+    r.player->Timer2Timer();
+    QCOMPARE(r.device.commands.count("play"), 2);
+}
+
+void TransportTest::deviceTypeBox()
+{
+    PlayerRig r(abc);
+    QCOMPARE(r.deviceTypes.count(), 13);
+    QCOMPARE(r.deviceTypes.itemText(4), "DigitalVideo");
+    r.settings.DeviceType = 9;
+    r.player->restoreDeviceType();
+    QCOMPARE(r.deviceTypes.currentIndex(), 9);
+    QCOMPARE(r.player->deviceType(), ""); // shown, not applied
+    r.player->ComboBox1Change();
+    QCOMPARE(r.player->deviceType(), "Sequencer");
+    r.deviceTypes.setCurrentIndex(-1);
+    r.player->ComboBox1Change();
+    QCOMPARE(r.player->deviceType(), "");
+    r.deviceTypes.setCurrentIndex(7);
+    r.player->storeDeviceType();
+    QCOMPARE(r.settings.DeviceType, 7);
+    // An uninstalled type makes the open fail and the item is skipped.
+    r.medium("a").failOpen = true;
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    QCOMPARE(r.device.commands.first(), "open a.wav Overlay");
+    QCOMPARE(r.list.selectedIndex(), 1);
+}
+
+void TransportTest::seekBar()
+{
+    PlayerRig r(abc);
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    r.device.commands.clear();
+    r.device.setPosition(5000);
+
+    // Through the bar's own actions: a line step moves 2 units, a page step 11.
+    r.scrollBar.setValue(5000);
+    r.scrollBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(r.scrollBar.value(), 5002);
+    QCOMPARE(r.device.commands.last(), "seek 5002");
+    r.scrollBar.triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(r.scrollBar.value(), 4991);
+    QCOMPARE(r.device.commands.last(), "seek 4991");
+    QCOMPARE(r.label3(), "00:04 of 00:10");
+
+    r.device.commands.clear();
+    r.scrollBar.sliderReleased();
+    QCOMPARE(r.device.commands, QStringList{"resume"});
+    r.settings.AutoResume = false;
+    r.scrollBar.sliderReleased();
+    QCOMPARE(r.device.commands, QStringList{"resume"});
+
+    // Nothing in play: no seek.
+    r.player->StopBtnClick();
+    r.device.commands.clear();
+    int position = 10;
+    r.player->position().ScrollBar1Scroll(scLineDown, position);
+    QVERIFY(r.device.commands.isEmpty());
+}
+
+void TransportTest::positionDisplay()
+{
+    PlayerRig r(abc);
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    r.label.setText("Playing...");
+    r.player->Timer1Timer(); // position 0: no refresh
+    QCOMPARE(r.label3(), "Playing...");
+
+    r.device.setPosition(3000);
+    r.player->Timer1Timer();
+    QCOMPARE(r.label3(), "00:03 of 00:10");
+    QCOMPARE(r.scrollBar.value(), 3000);
+
+    r.player->position().Label3DblClick();
+    QVERIFY(r.settings.TimeEstimated);
+    QVERIFY(r.w.Timeestimated1->isChecked() && !r.w.Timeelapsed1->isChecked());
+    r.player->Timer1Timer();
+    QCOMPARE(r.label3(), "00:07 of 00:10");
+    r.player->position().Timeelapsed1Click();
+    QVERIFY(!r.settings.TimeEstimated && r.w.Timeelapsed1->isChecked());
+    r.player->position().Timeestimated1Click();
+    QVERIFY(r.settings.TimeEstimated && !r.w.Timeelapsed1->isChecked());
+
+    // A hidden position bar is not refreshed, but the end still moves play on.
+    r.panel3.hide();
+    r.player->setAppReady(true);
+    r.device.playToEnd();
+    r.player->Timer1Timer();
+    QCOMPARE(r.label3(), "Wait...");
+    QCOMPARE(r.scrollBar.value(), 3000);
+}
+
+void TransportTest::modeToggles_data()
+{
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("after"); // loop repeat intro shuffle reverse, as 0/1
+    QTest::newRow("continuous on") << "" << "continuous" << "10000";
+    QTest::newRow("continuous turns repeat off") << "repeat" << "continuous" << "10000";
+    QTest::newRow("continuous off") << "loop" << "continuous" << "00000";
+    QTest::newRow("repeat turns continuous off") << "loop" << "repeat" << "01000";
+    QTest::newRow("repeat off leaves continuous") << "repeat" << "repeat" << "00000";
+    QTest::newRow("introduction") << "loop" << "intro" << "10100";
+    QTest::newRow("shuffle") << "" << "shuffle" << "00010";
+    QTest::newRow("reverse off") << "reverse intro" << "reverse" << "00100";
+}
+
+void TransportTest::modeToggles()
+{
+    QFETCH(QString, modes);
+    QFETCH(QString, click);
+    QFETCH(QString, after);
+    PlayerRig r(abc, modes);
+    PlayModes &m = r.player->modes();
+    // Qt flips a checkable item before its handler runs.
+    if (click == "continuous") {
+        r.w.Continuous1->toggle();
+        m.Continuous1Click();
+    } else if (click == "repeat") {
+        r.w.AutoRepeat->toggle();
+        m.Repeatoneitem1Click();
+    } else if (click == "intro") {
+        m.Introduction1Click();
+    } else if (click == "shuffle") {
+        m.Shuffle1Click();
+    } else {
+        m.Reverseorder1Click();
+    }
+    const Settings &s = r.settings;
+    auto bits = [](bool a, bool b, bool c, bool d, bool e) {
+        return QString("%1%2%3%4%5").arg(int(a)).arg(int(b)).arg(int(c)).arg(int(d)).arg(int(e));
+    };
+    QCOMPARE(bits(s.AutoLoop, s.AutoRepeat, s.IntroPlay, s.Shuffle, s.ReverseOrder), after);
+    QCOMPARE(bits(r.w.Continuous1->isChecked(), r.w.Repeatoneitem1->isChecked(), r.w.Introduction1->isChecked(),
+                  r.w.Shuffle1->isChecked(), r.w.Reverseorder1->isChecked()),
+             after);
+    QCOMPARE(bits(r.w.RxSpeedButton12->isChecked(), r.w.AutoRepeat->isChecked(), r.w.RxSpeedButton13->isChecked(),
+                  r.w.RxSpeedButton14->isChecked(), r.w.RxSpeedButton15->isChecked()),
+             after);
+}
+
+void TransportTest::startAndExit()
+{
+    PlayerRig r(abc, "autostart loop");
+    QVERIFY(r.timer(6).isActive());
+    QCOMPARE(r.timer(6).interval(), 1000);
+    QCOMPARE(r.timer(2).interval(), 1000);
+    QCOMPARE(r.timer(5).interval(), 1500);
+    QVERIFY(!r.timer(1).isActive() && !r.timer(2).isActive());
+    QVERIFY(r.w.RxSpeedButton12->isChecked() && !r.w.AutoRepeat->isChecked());
+    QVERIFY(r.w.Timeelapsed1->isChecked());
+
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    r.device.commands.clear();
+    r.player->closeDeviceForExit();
+    QCOMPARE(r.device.commands, QStringList{"close"});
+
+    PlayerRig cd({"Track01.cda"});
+    cd.settings.StopCDexit = true;
+    cd.device.trackStarts = {0};
+    cd.device.trackLengths = {60000};
+    cd.list.userSelect(0);
+    cd.player->PlayBtnClick();
+    cd.device.commands.clear();
+    cd.player->closeDeviceForExit();
+    QCOMPARE(cd.device.commands, (QStringList{"stop", "close"}));
+}
+
+QTEST_MAIN(TransportTest)
+#include "tst_transport.moc"

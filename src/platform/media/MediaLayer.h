@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/media/MediaDevice.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sonavex::media {
+
+struct Command;
+
+// The command-string side of the media layer, used by the console and the CD
+// identity query. Devices opened here ("open ... alias a") live beside the
+// player's own device and stay open until "close" or the end of the process.
+class MediaLayer : public QObject {
+    Q_OBJECT
+public:
+    using DeviceFactory = std::function<std::unique_ptr<MediaDevice>()>;
+
+    // Answers hold at most AnswerLength - 1 characters (the caller's buffer
+    // keeps one for its terminating zero).
+    static constexpr int AnswerLength = 128;
+
+    // Without a factory the layer makes GStreamer devices.
+    explicit MediaLayer(DeviceFactory factory = {}, QObject *parent = nullptr);
+    ~MediaLayer() override;
+
+    // Runs one command string; returns 0 or an error code, and the answer
+    // (empty when the command answers nothing).
+    int sendString(const QString &command, QString &answer);
+    static QString errorText(int code);
+
+    // A new device for the player, of the kind this layer makes.
+    std::unique_ptr<MediaDevice> createDevice() const;
+
+private:
+    struct Entry {
+        int id = 0;
+        QString alias;
+        QString element;
+        std::unique_ptr<MediaDevice> device;
+        std::optional<qint64> stopAt; // "play ... to n"
+    };
+
+    int run(const Command &command, QString &answer);
+    int open(const Command &command, QString &answer);
+    int close(const QString &name);
+    int sysinfo(const Command &command, QString &answer);
+    int onDevice(Entry &entry, const Command &command, QString &answer);
+    int play(Entry &entry, const Command &command);
+    int status(Entry &entry, const Command &command, QString &answer);
+    int info(Entry &entry, const Command &command, QString &answer);
+    int capability(Entry &entry, const Command &command, QString &answer);
+    int set(Entry &entry, const Command &command);
+    int where(Entry &entry, const Command &command, QString &answer);
+    void waitForPlay(Entry &entry);
+    void stopAtEnds();
+
+    Entry *find(const QString &alias);
+    int autoOpen(const QString &name, Entry *&entry);
+
+    DeviceFactory m_factory;
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    int m_nextId = 1;
+    QTimer m_stopTimer; // watches "play ... to n"
+};
+
+} // namespace sonavex::media

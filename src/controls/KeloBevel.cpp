@@ -79,7 +79,9 @@ TKeloBevel::TKeloBevel(QWidget *parent)
       m_color1(palette().color(QPalette::Active, QPalette::Light)),
       m_color2(palette().color(QPalette::Active, QPalette::Dark))
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Mouse events pass on to the parent by themselves. Not
+    // WA_TransparentForMouseEvents: it would also cut off children such as
+    // the time display inside its frame.
     resize(50, 50);
 }
 

@@ -1,6 +1,8 @@
+#include "controls/ExLabel.h"
 #include "controls/KeloBevel.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace sonavex;
@@ -26,6 +28,22 @@ private Q_SLOTS:
         QCOMPARE(bevel.bold(), 1);
         QCOMPARE(bevel.roundX(), 20);
         QCOMPARE(bevel.roundY(), 20);
+    }
+
+    // The time display sits inside a bevel and takes double-clicks.
+    void childrenStillGetTheMouse()
+    {
+        QWidget window;
+        auto *bevel = new TKeloBevel(&window);
+        bevel->setGeometry(10, 10, 149, 18);
+        auto *label = new TExLabel(bevel);
+        label->setText(QStringLiteral("00:00"));
+        label->setGeometry(4, 1, 141, 16);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy doubleClicks(label, &TExLabel::doubleClicked);
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 15));
+        QCOMPARE(doubleClicks.count(), 1);
     }
 
     void roundRange_data()

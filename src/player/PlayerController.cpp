@@ -10,6 +10,7 @@
 #include "player/MediaViews.h"
 #include "player/PlayList.h"
 #include "player/TimeText.h"
+#include "search/RecentList.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -69,13 +70,14 @@ void setTimer(QTimer *timer, int interval, bool enabled)
         timer->stop();
 }
 
-// The history is newest first, without duplicates (letter case counts).
 void addToHistory(QListWidget *history, const QString &path)
 {
-    const QList<QListWidgetItem *> same = history->findItems(path, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!same.isEmpty())
-        delete history->takeItem(history->row(same.first()));
-    history->insertItem(0, path);
+    QStringList entries;
+    for (int row = 0; row < history->count(); ++row)
+        entries.append(history->item(row)->text());
+    AddToRecentList(entries, path);
+    history->clear();
+    history->addItems(entries);
 }
 
 } // namespace

@@ -3,20 +3,14 @@
 #include "FakeMediaDevice.h"
 #include "FakePlayList.h"
 
+#include "PlayerParts.h"
+
 #include "app/settings/Settings.h"
-#include "controls/FlashLabel.h"
 #include "player/MediaViews.h"
 #include "player/PlayerController.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QFile>
-#include <QListWidget>
-#include <QScrollBar>
-#include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QToolButton>
 
 #include <memory>
 
@@ -39,7 +33,7 @@ public:
 // A player with the main window's parts, a scripted device and a list of
 // empty files in a temporary folder. Play modes come as words: loop, repeat,
 // intro, reverse, shuffle, exit, skip, noautodown, noautoplay, autostart.
-struct PlayerRig {
+struct PlayerRig : PlayerParts {
     QTemporaryDir dir;
     Settings settings;
     FakeMediaDevice device;
@@ -48,18 +42,6 @@ struct PlayerRig {
     QStringList trace;
     int closeRequests = 0;
 
-    QWidget window;
-    QScrollBar scrollBar{Qt::Horizontal, &window};
-    TFlashLabel label{&window};
-    QWidget panel3{&window};
-    QStatusBar statusBar{&window};
-    QComboBox deviceTypes{&window};
-    QListWidget history{&window};
-    QTimer timers[6];
-    QToolButton buttons[5];
-    QAction actions[7]{QAction{nullptr}, QAction{nullptr}, QAction{nullptr}, QAction{nullptr},
-                       QAction{nullptr}, QAction{nullptr}, QAction{nullptr}};
-    PlayerWidgets w;
     std::unique_ptr<PlayerController> player;
 
     explicit PlayerRig(const QStringList &items, const QString &modes = {})
@@ -83,35 +65,6 @@ struct PlayerRig {
         settings.AutoDown = !words.contains("noautodown");
         settings.AutoPlay = !words.contains("noautoplay");
         settings.AutoStart = words.contains("autostart");
-
-        w.ScrollBar1 = &scrollBar;
-        w.Label3 = &label;
-        w.Panel3 = &panel3;
-        w.StatusBar3 = &statusBar;
-        w.ComboBox1 = &deviceTypes;
-        w.HistoryList = &history;
-        w.Timer1 = &timers[0];
-        w.Timer2 = &timers[1];
-        w.Timer3 = &timers[2];
-        w.Timer4 = &timers[3];
-        w.Timer5 = &timers[4];
-        w.Timer6 = &timers[5];
-        w.RxSpeedButton12 = &buttons[0];
-        w.RxSpeedButton13 = &buttons[1];
-        w.RxSpeedButton14 = &buttons[2];
-        w.RxSpeedButton15 = &buttons[3];
-        w.AutoRepeat = &buttons[4];
-        w.Continuous1 = &actions[0];
-        w.Repeatoneitem1 = &actions[1];
-        w.Introduction1 = &actions[2];
-        w.Shuffle1 = &actions[3];
-        w.Reverseorder1 = &actions[4];
-        w.Timeelapsed1 = &actions[5];
-        w.Timeestimated1 = &actions[6];
-        for (QToolButton &button : buttons)
-            button.setCheckable(true);
-        for (QAction &action : actions)
-            action.setCheckable(true);
 
         device.trace = &trace;
         views.trace = &trace;
@@ -140,7 +93,6 @@ struct PlayerRig {
     }
 
     FakeMedium &medium(const QString &name) { return device.media[name]; }
-    QTimer &timer(int n) { return timers[n - 1]; }
     QString label3() const { return label.text(); }
     QString status() const { return statusBar.currentMessage(); }
 };

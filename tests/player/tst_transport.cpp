@@ -70,9 +70,9 @@ void TransportTest::openShowsWhatPlays()
     r.list.userSelect(1);
     r.player->PlayBtnClick();
     QCOMPARE(r.device.deviceType(), "WaveAudio");
-    if (QFile(r.dir.filePath("b.wav")).open(QIODevice::ReadOnly))
-        QSKIP("running as a user who reads every file");
-    QCOMPARE(r.status(), QStringLiteral("Playing file: %1 (Size: -1)").arg(r.dir.filePath("b.wav")));
+    const bool readable = QFile(r.dir.filePath("b.wav")).open(QIODevice::ReadOnly); // root reads anything
+    QCOMPARE(r.status(),
+             QStringLiteral("Playing file: %1 (Size: %2)").arg(r.dir.filePath("b.wav"), readable ? "10" : "-1"));
 }
 
 void TransportTest::openOfACDTrack()
@@ -195,7 +195,7 @@ void TransportTest::pause()
 
     QCOMPARE(r.device.commands.join(' '), command);
     QCOMPARE(r.label.canBlink(), blinks);
-    QCOMPARE(r.status(), status.arg(r.dir.filePath("a.wav")));
+    QCOMPARE(r.status(), status.contains("%1") ? status.arg(r.dir.filePath("a.wav")) : status);
 }
 
 void TransportTest::stopEndsTheSlideShowOnly()

@@ -1,0 +1,250 @@
+// Media layer against a plain GStreamer playbin doing the same work (audio
+// into a clock-synchronised sink, video into a BGRx appsink), in one run:
+//  - open to first position report, for a WAV, an MP3 and an MPEG video;
+//  - CPU time per second of playback of the MPEG video.
+// Goal: the layer within 1.2x of the plain pipeline on both.
+#include "platform/media/GstMediaDevice.h"
+#include "platform/media/GstPtr.h"
+#include "platform/media/GstRuntime.h"
+
+#include "MediaFixtures.h"
+
+#include <benchmark/benchmark.h>
+#include <gst/app/gstappsink.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <vector>
+
+using namespace sonavex::media;
+
+namespace {
+
+MediaFixtures *fixtures = nullptr;
+std::map<std::string, double> figures; // name -> figure, for the ratios printed at the end
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The plain pipeline the layer is measured against. Like an open followed by
+// play, it prerolls first, so that the length is known, unless `direct`.
+class PlainPlaybin {
+public:
+    explicit PlainPlaybin(const QString &path, bool direct = false)
+    {
+        m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("playbin", nullptr))));
+        GCharPtr uri(gst_filename_to_uri(path.toLocal8Bit().constData(), nullptr));
+        GstElement *audio = gst_element_factory_make(audioOutputAvailable() ? "autoaudiosink" : "fakesink", nullptr);
+        if (!audioOutputAvailable())
+            g_object_set(audio, "sync", TRUE, nullptr);
+        GstElement *video = gst_element_factory_make("appsink", nullptr);
+        CapsPtr caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr));
+        g_object_set(video, "caps", caps.get(), "sync", TRUE, "max-buffers", 1u, "drop", TRUE, nullptr);
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_preroll = [](GstAppSink *sink, gpointer) { return consume(gst_app_sink_pull_preroll(sink)); };
+        callbacks.new_sample = [](GstAppSink *sink, gpointer) { return consume(gst_app_sink_pull_sample(sink)); };
+        gst_app_sink_set_callbacks(GST_APP_SINK(video), &callbacks, nullptr, nullptr);
+        g_object_set(m_pipeline.get(), "uri", uri.get(), "audio-sink", audio, "video-sink", video, nullptr);
+        if (!direct) {
+            gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED);
+            BusPtr bus(gst_element_get_bus(m_pipeline.get()));
+            MessagePtr done(gst_bus_timed_pop_filtered(bus.get(), 5 * GST_SECOND,
+                                                       GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR)));
+            gint64 duration = -1;
+            gst_element_query_duration(m_pipeline.get(), GST_FORMAT_TIME, &duration);
+        }
+        gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING);
+    }
+    ~PlainPlaybin() { gst_element_set_state(m_pipeline.get(), GST_STATE_NULL); }
+
+    qint64 position() const
+    {
+        gint64 position = -1;
+        gst_element_query_position(m_pipeline.get(), GST_FORMAT_TIME, &position);
+        return position;
+    }
+    bool ended() const
+    {
+        BusPtr bus(gst_element_get_bus(m_pipeline.get()));
+        MessagePtr message(gst_bus_pop_filtered(bus.get(), GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+        return message != nullptr;
+    }
+
+private:
+    // Takes each frame as an application would: pulled and mapped.
+    static GstFlowReturn consume(GstSample *raw)
+    {
+        SamplePtr sample(raw);
+        GstMapInfo map;
+        if (sample && gst_buffer_map(gst_sample_get_buffer(sample.get()), &map, GST_MAP_READ))
+            gst_buffer_unmap(gst_sample_get_buffer(sample.get()), &map);
+        return GST_FLOW_OK;
+    }
+
+    ElementPtr m_pipeline;
+};
+
+// Polls `done` every `pauseUs` while running the event loop.
+template<typename Done>
+void spinUntil(Done done, unsigned long pauseUs = 200)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(pauseUs);
+    }
+}
+
+// Playback is polled as a player's position display does, only a little faster.
+constexpr unsigned long PlaybackPollUs = 20000;
+
+// The median resists the outliers of a busy machine better than the mean.
+void recordMedian(const std::string &name, std::vector<double> times)
+{
+    if (times.empty())
+        return;
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    figures[name] = times[times.size() / 2];
+}
+
+void BM_OpenToPosition_Layer(benchmark::State &state, const char *file)
+{
+    const QString path = fixtures->path(QString::fromLatin1(file));
+    std::vector<double> times;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        GstMediaDevice device;
+        if (device.open(path, QString()) || device.play())
+            state.SkipWithError("open failed");
+        spinUntil([&] { return device.position() > 0; });
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        device.close();
+        state.ResumeTiming();
+    }
+    recordMedian(std::string("open ") + file + " layer", times);
+}
+
+void BM_OpenToPosition_Playbin(benchmark::State &state, const char *file, bool direct)
+{
+    const QString path = fixtures->path(QString::fromLatin1(file));
+    std::vector<double> times;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto pipeline = std::make_unique<PlainPlaybin>(path, direct);
+        spinUntil([&] { return pipeline->position() > 0; });
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        pipeline.reset();
+        state.ResumeTiming();
+    }
+    recordMedian(std::string("open ") + file + (direct ? " direct" : " playbin"), times);
+}
+
+// CPU seconds per second of playback; with `painted`, the frames are also
+// drawn into a window, work the plain pipeline does not do.
+void BM_CpuPerSecond_Layer(benchmark::State &state, bool painted)
+{
+    QWidget window;
+    window.resize(400, 320);
+    window.show();
+    double ratio = 0;
+    for (auto _ : state) {
+        GstMediaDevice device;
+        device.setDisplayWindow(painted ? &window : nullptr);
+        if (device.open(fixtures->path(QStringLiteral("clip.mpg")), QString()) || device.play())
+            state.SkipWithError("open failed");
+        const double cpu = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        spinUntil([&] { return device.position() == device.length(); }, PlaybackPollUs);
+        ratio = (cpuSeconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["cpu_s_per_s"] = ratio;
+    figures[painted ? "cpu mpg painted layer" : "cpu mpg layer"] = ratio;
+}
+
+void BM_CpuPerSecond_Playbin(benchmark::State &state)
+{
+    double ratio = 0;
+    for (auto _ : state) {
+        PlainPlaybin pipeline(fixtures->path(QStringLiteral("clip.mpg")));
+        spinUntil([&] { return pipeline.position() > 0; });
+        const double cpu = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        spinUntil([&] { return pipeline.position() < 0 || pipeline.ended(); }, PlaybackPollUs);
+        ratio = (cpuSeconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["cpu_s_per_s"] = ratio;
+    figures["cpu mpg playbin"] = ratio;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    MediaFixtures made;
+    if (!made.ready() || !ensureGstreamer()) {
+        fprintf(stderr, "bench_media: cannot make the media fixtures\n");
+        return 1;
+    }
+    fixtures = &made;
+
+    for (const char *file : {"tone.wav", "tone.mp3", "clip.mpg"}) {
+        benchmark::RegisterBenchmark((std::string("OpenToPosition/playbin/") + file).c_str(), BM_OpenToPosition_Playbin,
+                                     file, false)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+        // For reference: straight to playing, with no length known before play.
+        benchmark::RegisterBenchmark((std::string("OpenToPosition/playbin-direct/") + file).c_str(),
+                                     BM_OpenToPosition_Playbin, file, true)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("OpenToPosition/layer/") + file).c_str(), BM_OpenToPosition_Layer,
+                                     file)
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("CpuPerSecond/playbin/clip.mpg", BM_CpuPerSecond_Playbin)->Iterations(2);
+    benchmark::RegisterBenchmark("CpuPerSecond/layer/clip.mpg", BM_CpuPerSecond_Layer, false)->Iterations(2);
+    benchmark::RegisterBenchmark("CpuPerSecond/layer-painted/clip.mpg", BM_CpuPerSecond_Layer, true)->Iterations(2);
+    // Load the plugins before anything is measured.
+    {
+        PlainPlaybin warm(made.path(QStringLiteral("clip.mpg")));
+        spinUntil([&] { return warm.position() > 0; });
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    printf("\nLayer against plain playbin (medians in ms, CPU in s/s; goal: at most 1.20x)\n");
+    for (const char *what : {"open tone.wav", "open tone.mp3", "open clip.mpg", "cpu mpg"}) {
+        const double layer = figures[std::string(what) + " layer"];
+        const double plain = figures[std::string(what) + " playbin"];
+        printf("  %-14s layer %8.3f  playbin %8.3f  ratio %.2fx\n", what, layer, plain, plain > 0 ? layer / plain : 0.0);
+    }
+    for (const char *what : {"open tone.wav", "open tone.mp3", "open clip.mpg"})
+        printf("  %-14s (playbin straight to playing, no length before play: %.3f)\n", what,
+               figures[std::string(what) + " direct"]);
+    const double painted = figures["cpu mpg painted layer"];
+    const double plain = figures["cpu mpg playbin"];
+    printf("  %-14s layer %8.3f  (frames painted into a window; ratio %.2fx)\n", "cpu mpg", painted,
+           plain > 0 ? painted / plain : 0.0);
+    return 0;
+}

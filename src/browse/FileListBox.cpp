@@ -86,13 +86,7 @@ void FileListBox::reread()
     if (m_directory.isEmpty())
         return;
     BusyCursor busy;
-    const QList<platform::FolderEntry> found
-        = platform::readFolder(m_directory, m_mask, m_fileType, [&busy] { busy.show(); });
-    QList<FileListModel::Entry> entries;
-    entries.reserve(found.size());
-    for (const platform::FolderEntry &entry : found)
-        entries.append({entry.name, entry.attributes.testFlag(FileAttribute::Directory)});
-    m_model.setEntries(std::move(entries));
+    m_model.setListing(platform::readFolderNative(m_directory, m_mask, m_fileType, [&busy] { busy.show(); }));
     contentChanged();
 }
 
@@ -136,9 +130,9 @@ void FileListBox::setItemIndex(int index)
 QString FileListBox::fileName() const
 {
     const int index = itemIndex();
-    if (index < 0 || m_model.entry(index).folder)
+    if (index < 0 || m_model.isFolder(index))
         return QString();
-    return platform::joinPath(m_directory, m_model.entry(index).name);
+    return platform::joinPath(m_directory, m_model.name(index));
 }
 
 void FileListBox::setEcho(QLineEdit *edit)

@@ -5,51 +5,49 @@
 
 namespace sonavex {
 
-namespace {
-QString itemTextOf(const FileListModel::Entry &entry)
+void FileListModel::setListing(platform::NativeListing listing)
 {
-    return entry.folder ? u'[' + entry.name + u']' : entry.name;
-}
-} // namespace
-
-void FileListModel::setEntries(QList<Entry> entries)
-{
-    QStringList texts;
-    texts.reserve(entries.size());
-    for (const Entry &entry : entries)
-        texts.append(itemTextOf(entry));
-    const QList<qsizetype> order = platform::alphabeticalOrder(texts);
-    texts.clear();
-
-    QList<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(entries[i]));
+    // Sorted by item text: a folder's name goes in brackets.
+    QList<QByteArray> bracketed;
+    QList<QByteArrayView> texts;
+    texts.reserve(listing.count());
+    for (qsizetype i = 0; i < listing.count(); ++i) {
+        if (listing.attributes(i).testFlag(FileAttribute::Directory))
+            texts.append(bracketed.emplace_back('[' + listing.name(i).toByteArray() + ']'));
+        else
+            texts.append(listing.name(i));
+    }
+    listing.reorder(platform::alphabeticalOrder(texts));
     beginResetModel();
-    m_entries = std::move(sorted);
+    m_listing = std::move(listing);
     endResetModel();
 }
 
 void FileListModel::setItems(const QStringList &items)
 {
-    beginResetModel();
-    m_entries.clear();
-    m_entries.reserve(items.size());
+    platform::NativeListing listing;
     for (const QString &item : items)
-        m_entries.append({item, false});
+        listing.append(platform::encodeName(item), FileAttribute::Archive);
+    beginResetModel();
+    m_listing = std::move(listing);
     endResetModel();
 }
 
 void FileListModel::clear()
 {
     beginResetModel();
-    m_entries.clear();
+    m_listing = {};
     endResetModel();
+}
+
+QString FileListModel::name(int row) const
+{
+    return platform::decodeName(m_listing.name(row));
 }
 
 QString FileListModel::itemText(int row) const
 {
-    return itemTextOf(m_entries[row]);
+    return isFolder(row) ? u'[' + name(row) + u']' : name(row);
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const

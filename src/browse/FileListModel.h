@@ -1,31 +1,29 @@
 #pragma once
 
+#include "platform/fs/FolderReader.h"
+
 #include <QAbstractListModel>
-#include <QList>
 #include <QString>
 
 namespace sonavex {
 
 // The entries of a file list, kept lean for folders of many thousand files:
-// a name and whether it is a folder, nothing else.
+// the names' bytes in one buffer and the attributes, nothing else. Text is
+// made only for the entries on screen.
 class FileListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    struct Entry {
-        QString name;
-        bool folder = false;
-    };
-
     using QAbstractListModel::QAbstractListModel;
 
-    // Replaces the entries, sorted alphabetically by their item text.
-    void setEntries(QList<Entry> entries);
-    // Replaces the entries as given, unsorted.
+    // Takes a folder's entries, sorted alphabetically by item text.
+    void setListing(platform::NativeListing listing);
+    // Replaces the entries with these names as given, unsorted.
     void setItems(const QStringList &items);
     void clear();
 
-    int count() const { return int(m_entries.size()); }
-    const Entry &entry(int row) const { return m_entries[row]; }
+    int count() const { return int(m_listing.count()); }
+    bool isFolder(int row) const { return m_listing.attributes(row).testFlag(FileAttribute::Directory); }
+    QString name(int row) const;
     // A folder in brackets, a file by name (undecodable bytes kept as escapes).
     QString itemText(int row) const;
 
@@ -34,7 +32,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QList<Entry> m_entries;
+    platform::NativeListing m_listing;
 };
 
 } // namespace sonavex

@@ -75,8 +75,23 @@ bool isDotOrDotDot(const char *name)
 
 } // namespace
 
-QList<FolderEntry> readFolder(const QString &folder, const FileMask &mask, FileAttributeSet set,
-                              const std::function<void()> &onManyEntries)
+void NativeListing::append(QByteArrayView name, FileAttributeSet attributes)
+{
+    m_entries.append({quint32(m_names.size()), quint32(name.size()), attributes});
+    m_names.append(name);
+}
+
+void NativeListing::reorder(const QList<qsizetype> &order)
+{
+    QList<Entry> sorted;
+    sorted.reserve(order.size());
+    for (qsizetype i : order)
+        sorted.append(m_entries[i]);
+    m_entries = std::move(sorted);
+}
+
+NativeListing readFolderNative(const QString &folder, const FileMask &mask, FileAttributeSet set,
+                               const std::function<void()> &onManyEntries)
 {
     DirHandle dir(folder);
     const int fd = dirfd(dir.get());
@@ -84,8 +99,7 @@ QList<FolderEntry> readFolder(const QString &folder, const FileMask &mask, FileA
     // outcome when ReadOnly is asked for without Normal.
     const bool needReadOnly = set.testFlag(FileAttribute::ReadOnly) && !set.testFlag(FileAttribute::Normal);
 
-    QList<FolderEntry> entries;
-    errno = 0;
+    NativeListing entries;
     while (const dirent *entry = readdir(dir.get())) {
         const char *name = entry->d_name;
         if (isDotOrDotDot(name))
@@ -100,10 +114,21 @@ QList<FolderEntry> readFolder(const QString &folder, const FileMask &mask, FileA
             attributes |= FileAttribute::ReadOnly;
         if (!attributeSetKeeps(attributes, set))
             continue;
-        entries.append({decodeName(nameBytes), attributes});
-        if (entries.size() == 101 && onManyEntries)
+        entries.append(nameBytes, attributes);
+        if (entries.count() == 101 && onManyEntries)
             onManyEntries();
     }
+    return entries;
+}
+
+QList<FolderEntry> readFolder(const QString &folder, const FileMask &mask, FileAttributeSet set,
+                              const std::function<void()> &onManyEntries)
+{
+    const NativeListing listing = readFolderNative(folder, mask, set, onManyEntries);
+    QList<FolderEntry> entries;
+    entries.reserve(listing.count());
+    for (qsizetype i = 0; i < listing.count(); ++i)
+        entries.append({decodeName(listing.name(i)), listing.attributes(i)});
     return entries;
 }
 

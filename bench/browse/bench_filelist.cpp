@@ -1,0 +1,123 @@
+// Opening a folder of 100,000 sound files in the left file list, against what
+// the file system allows: a readdir loop that matches each name against the
+// same mask. Prints both times, their ratio and the list's memory.
+
+#include "browse/FileListBox.h"
+#include "browse/MediaFilters.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <malloc.h>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FileCount = 100000;
+QString g_folder;
+double g_listBytes = 0;
+
+const QString &soundMask()
+{
+    return sonavex::mediaFilters().first().mask;
+}
+
+void makeFolder(const QString &folder)
+{
+    const char *extensions[] = {"wav", "mid", "rmi", "WAV"};
+    const QByteArray base = QFile::encodeName(folder) + '/';
+    for (int i = 0; i < FileCount; ++i) {
+        const QByteArray name = base + "track " + QByteArray::number(i * 7919 % FileCount) + '.' + extensions[i % 4];
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+void BM_ReaddirAndMatch(benchmark::State &state)
+{
+    QList<QByteArray> patterns;
+    for (const QString &pattern : soundMask().split(u';'))
+        patterns.append(pattern.toUtf8());
+    const QByteArray folder = QFile::encodeName(g_folder);
+    for (auto _ : state) {
+        DIR *dir = opendir(folder.constData());
+        int matched = 0;
+        while (const dirent *entry = readdir(dir))
+            for (const QByteArray &pattern : patterns)
+                if (fnmatch(pattern.constData(), entry->d_name, FNM_CASEFOLD) == 0) {
+                    ++matched;
+                    break;
+                }
+        closedir(dir);
+        benchmark::DoNotOptimize(matched);
+    }
+}
+
+void BM_FileListFill(benchmark::State &state)
+{
+    const size_t before = mallinfo2().uordblks;
+    sonavex::FileListBox list;
+    list.resize(400, 600);
+    list.setMask(soundMask());
+    list.show();
+    for (auto _ : state) {
+        list.clear();
+        list.setDirectory(QString());
+        list.setDirectory(g_folder);
+        list.doItemsLayout();
+    }
+    const size_t after = mallinfo2().uordblks;
+    g_listBytes = double(after - before);
+    state.counters["entries"] = list.count();
+    state.counters["list_MB"] = g_listBytes / (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_ReaddirAndMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileListFill)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean time of each benchmark to print their ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double loop = m_ms["BM_ReaddirAndMatch"], fill = m_ms["BM_FileListFill"];
+        if (loop > 0)
+            std::printf("\nfile list fill / readdir loop: %.2fx (goal: within 3x)\n", fill / loop);
+        std::printf("memory of the list with %d entries: %.1f MB (goal: under 40 MB)\n", FileCount,
+                    g_listBytes / (1024.0 * 1024.0));
+    }
+
+private:
+    std::map<std::string, double> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_folder = dir.path();
+    std::printf("making %d files in %s ...\n", FileCount, qPrintable(g_folder));
+    makeFolder(g_folder);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -22,20 +22,18 @@ protected:
     }
 };
 
-// Horizontal extent of everything drawn on a plain background.
-QPair<int, int> inkColumns(TCheckBox95 &box)
+// Bounds of everything drawn on a plain background.
+QRect ink(TCheckBox95 &box)
 {
     QImage image(box.size(), QImage::Format_ARGB32);
     image.fill(Qt::magenta);
     box.render(&image, {}, {}, QWidget::DrawChildren);
-    int left = image.width(), right = -1;
+    QRect bounds;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != QColor(Qt::magenta).rgb()) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-    return {left, right};
+            if (image.pixel(x, y) != QColor(Qt::magenta).rgb())
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 } // namespace
@@ -85,9 +83,40 @@ private Q_SLOTS:
         box.resize(400, 30);
         box.setAlignmentBtn(TCheckBox95::TLeftRight(alignmentBtn));
         box.setAlignment(TCheckBox95::TAlignment(alignment));
-        const auto [left, right] = inkColumns(box);
-        QCOMPARE(left < 100, inkLeft);
-        QCOMPARE(right > 300, inkRight);
+        const QRect bounds = ink(box);
+        QCOMPARE(bounds.left() < 100, inkLeft);
+        QCOMPARE(bounds.right() > 300, inkRight);
+    }
+
+    void verticalPlacementAndWrap_data()
+    {
+        QTest::addColumn<int>("vertical");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("inkTop");
+        QTest::addColumn<bool>("inkBottom");
+
+        QTest::newRow("top") << int(TCheckBox95::vaTop) << false << true << false;
+        QTest::newRow("bottom") << int(TCheckBox95::vaBottom) << false << false << true;
+        QTest::newRow("centre") << int(TCheckBox95::vaCenter) << false << false << false;
+        QTest::newRow("top, wrapped over the whole box") << int(TCheckBox95::vaTop) << true << true << true;
+    }
+
+    // A box 200 pixels high: the top and bottom quarters hold ink or not.
+    void verticalPlacementAndWrap()
+    {
+        QFETCH(int, vertical);
+        QFETCH(bool, wrap);
+        QFETCH(bool, inkTop);
+        QFETCH(bool, inkBottom);
+
+        TCheckBox95 box;
+        box.setText(QStringLiteral("word ").repeated(60));
+        box.resize(200, 200);
+        box.setVerticalAlignment(TCheckBox95::TVAlignment(vertical));
+        box.setWordWrap(wrap);
+        const QRect bounds = ink(box);
+        QCOMPARE(bounds.top() < 50, inkTop);
+        QCOMPARE(bounds.bottom() >= 150, inkBottom);
     }
 
     void wholeControlToggles()

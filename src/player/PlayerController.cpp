@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -210,14 +209,14 @@ void PlayerController::PauseBtnClick()
     const Mode now = m_device.mode();
     const bool paused = now == Mode::Paused || (now == Mode::Stopped && m_state.IsCDTrack);
     setBlinking(paused);
-    showStatus(paused ? QStringLiteral("Paused") : playingLine());
+    Q_EMIT statusTextChanged(paused ? QStringLiteral("Paused") : playingLine());
 }
 
 void PlayerController::StopBtnClick()
 {
     if (m_w.Timer5->isActive()) {
         m_w.Timer5->stop();
-        showStatus(QStringLiteral("Stopped."));
+        Q_EMIT statusTextChanged(QStringLiteral("Stopped."));
     }
     if (m_state.PlayState == 0)
         return;
@@ -225,7 +224,7 @@ void PlayerController::StopBtnClick()
     m_device.close();
     m_state.PlayState = 0;
     disableItemTimers();
-    showStatus(QStringLiteral("Stopped."));
+    Q_EMIT statusTextChanged(QStringLiteral("Stopped."));
     m_w.Label3->setText(QStringLiteral("Stopped."));
 }
 
@@ -322,7 +321,7 @@ void PlayerController::OpenAndPlay()
         addToHistory(m_w.HistoryList, m_state.CurrentFile);
     }
     Q_EMIT idleStatusTextChanged(line);
-    showStatus(line);
+    Q_EMIT statusTextChanged(line);
     Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(appTitle(), detail));
 
     m_state.PlayState = 1;
@@ -352,7 +351,7 @@ void PlayerController::showPicture()
 {
     const QString line = m_views->showPicture(m_state.CurrentFile);
     Q_EMIT idleStatusTextChanged(line);
-    showStatus(line);
+    Q_EMIT statusTextChanged(line);
     addToHistory(m_w.HistoryList, m_state.CurrentFile);
     setTimer(m_w.Timer5, m_settings.SlidePause, true);
 }
@@ -364,11 +363,6 @@ QString PlayerController::playingLine() const
             .arg(m_state.Disc.TrackTitle, m_state.Disc.DiscTitle, m_state.Disc.DiscArtist);
     return QStringLiteral("Playing file: %1 (Size: %2)")
         .arg(m_list.selectedPath(), QString::number(m_state.FileSizeInPlay));
-}
-
-void PlayerController::showStatus(const QString &text)
-{
-    m_w.StatusBar3->showMessage(text);
 }
 
 void PlayerController::setBlinking(bool on)

@@ -75,6 +75,8 @@ Q_SIGNALS:
     // The main window caption and the task bar text.
     void captionChanged(const QString &caption);
     void idleStatusTextChanged(const QString &text);
+    // The status line (StatusBar3) shows this text.
+    void statusTextChanged(const QString &text);
     // Continuous play with ExitAfterLast reached the end of the list: close
     // the main window (with its confirmation). The end of an item raises it
     // once; Timer1 is held while it is handled.
@@ -85,7 +87,6 @@ private:
     bool openCDTrack(int trackIndex);
     void showPicture();
     QString playingLine() const;
-    void showStatus(const QString &text);
     void setBlinking(bool on);
     void disableItemTimers();
     void selectItem(int index, bool forceChange);

@@ -5,7 +5,6 @@ class QAction;
 class QComboBox;
 class QListWidget;
 class QScrollBar;
-class QStatusBar;
 class QTimer;
 class QWidget;
 
@@ -19,7 +18,6 @@ struct PlayerWidgets {
     QScrollBar *ScrollBar1 = nullptr;
     TFlashLabel *Label3 = nullptr;
     QWidget *Panel3 = nullptr;
-    QStatusBar *StatusBar3 = nullptr;
     QComboBox *ComboBox1 = nullptr;
     QListWidget *HistoryList = nullptr;
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -19,17 +18,35 @@ struct PlayerParts {
     QScrollBar scrollBar{Qt::Horizontal, &window};
     TFlashLabel label{&window};
     QWidget panel3{&window};
-    QStatusBar statusBar{&window};
     QComboBox deviceTypes{&window};
     QListWidget history{&window};
     QTimer timers[6];
     QToolButton buttons[5];
     QAction actions[7]{QAction{nullptr}, QAction{nullptr}, QAction{nullptr}, QAction{nullptr},
                        QAction{nullptr}, QAction{nullptr}, QAction{nullptr}};
-    PlayerWidgets w{&scrollBar,  &label,      &panel3,     &statusBar,  &deviceTypes, &history,
-                    &timers[0],  &timers[1],  &timers[2],  &timers[3],  &timers[4],   &timers[5],
-                    &buttons[0], &buttons[1], &buttons[2], &buttons[3], &buttons[4],  &actions[0],
-                    &actions[1], &actions[2], &actions[3], &actions[4], &actions[5],  &actions[6]};
+    PlayerWidgets w{.ScrollBar1 = &scrollBar,
+                    .Label3 = &label,
+                    .Panel3 = &panel3,
+                    .ComboBox1 = &deviceTypes,
+                    .HistoryList = &history,
+                    .Timer1 = &timers[0],
+                    .Timer2 = &timers[1],
+                    .Timer3 = &timers[2],
+                    .Timer4 = &timers[3],
+                    .Timer5 = &timers[4],
+                    .Timer6 = &timers[5],
+                    .RxSpeedButton12 = &buttons[0],
+                    .RxSpeedButton13 = &buttons[1],
+                    .RxSpeedButton14 = &buttons[2],
+                    .RxSpeedButton15 = &buttons[3],
+                    .AutoRepeat = &buttons[4],
+                    .Continuous1 = &actions[0],
+                    .Repeatoneitem1 = &actions[1],
+                    .Introduction1 = &actions[2],
+                    .Shuffle1 = &actions[3],
+                    .Reverseorder1 = &actions[4],
+                    .Timeelapsed1 = &actions[5],
+                    .Timeestimated1 = &actions[6]};
 
     PlayerParts()
     {

@@ -40,6 +40,7 @@ struct PlayerRig : PlayerParts {
     FakePlayList list;
     FakeViews views;
     QStringList trace;
+    QString statusLine;
     int closeRequests = 0;
 
     std::unique_ptr<PlayerController> player;
@@ -70,6 +71,8 @@ struct PlayerRig : PlayerParts {
         views.trace = &trace;
         player = std::make_unique<PlayerController>(settings, device, list, w);
         player->setMediaViews(&views);
+        QObject::connect(player.get(), &PlayerController::statusTextChanged,
+                         [this](const QString &text) { statusLine = text; });
         list.echoChanged = [this] { player->SelectionAutoPlay(); };
         QObject::connect(player.get(), &PlayerController::closeRequested, [this] {
             ++closeRequests;
@@ -94,7 +97,7 @@ struct PlayerRig : PlayerParts {
 
     FakeMedium &medium(const QString &name) { return device.media[name]; }
     QString label3() const { return label.text(); }
-    QString status() const { return statusBar.currentMessage(); }
+    QString status() const { return statusLine; }
 };
 
 } // namespace sonavex::test

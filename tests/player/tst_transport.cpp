@@ -117,7 +117,7 @@ void TransportTest::failedOpenIsSkippedSilently()
     PlayerRig r(abc);
     r.player->setAppReady(true);
     r.medium("b").failOpen = true;
-    r.statusBar.showMessage("before");
+    r.statusLine = "before";
     r.list.userSelect(1);
     r.player->Timer2Timer();
     QCOMPARE(r.player->state().PlayState, 0);

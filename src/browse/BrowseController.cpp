@@ -51,6 +51,8 @@ BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widg
 {
     m_w.Drives1->setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
     m_w.Drives2->setExcludeDrives({dtFloppy});
+    m_w.Drives1->setFontActiveColor(Qt::blue);
+    m_w.Drives2->setFontActiveColor(Qt::blue);
 
     m_w.FileListBox1->setMask(mediaFilters().first().mask);
     m_w.FileListBox1->setEcho(m_w.Edit1);

@@ -7,6 +7,7 @@
 #include "platform/fs/FolderReader.h"
 
 #include <QSignalSpy>
+#include <sys/stat.h>
 #include <QTimer>
 
 using namespace sonavex;
@@ -277,6 +278,21 @@ void TestPanes::badNamesListed()
     QVERIFY(platform::isFile(f.w.FileListBox1->fileName()));
     QCOMPARE(f.w.FileListBox1->model()->index(1, 0).data().toString(), QStringLiteral("caf\uFFFD.wav"));
     ::unlink(platform::encodeName(platform::joinPath(folder, invalid)).constData());
+
+    // A folder whose name is not UTF-8 can be entered and listed.
+    const QString odd = platform::joinPath(folder, platform::decodeName("d\xfc\xfc"));
+    QVERIFY(::mkdir(platform::encodeName(odd).constData(), 0755) == 0);
+    touch(odd + "/in.wav");
+    f.w.DirectoryListBox1->reread();
+    QCOMPARE(f.w.DirectoryListBox1->item(f.w.DirectoryListBox1->count() - 1)->text(), QStringLiteral("d\uFFFD\uFFFD"));
+    f.w.DirectoryListBox1->setDirectory(f.w.DirectoryListBox1->folderOfLine(f.w.DirectoryListBox1->count() - 1));
+    QCOMPARE(platform::currentFolder(), odd);
+    QCOMPARE(f.items(f.w.FileListBox1), QStringList{"in.wav"});
+    f.w.FileListBox1->setItemIndex(0);
+    QVERIFY(platform::isFile(f.w.FileListBox1->fileName()));
+    platform::setCurrentFolder(f.c);
+    ::unlink(platform::encodeName(odd + "/in.wav").constData());
+    ::rmdir(platform::encodeName(odd).constData());
 }
 
 QTEST_MAIN(TestPanes)

@@ -1,11 +1,51 @@
 #include "app/Application.h"
 
-#include <QApplication>
+#include "app/AboutWindow.h"
+#include "app/ErrorDisplay.h"
+#include "app/MusicForm.h"
+#include "app/settings/Settings.h"
+#include "fileops/EnterStringDialog.h"
+#include "fileops/RenameDialog.h"
+#include "options/OptForm.h"
+#include "platform/SettingsStore.h"
+#include "player/video/AviWin.h"
+#include "search/ConfFavoritesDialog.h"
+#include "search/FindForm.h"
+
+#include <QDir>
 
 namespace sonavex {
+
 int runApplication(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    SonavexApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Sonavex"));
+    QApplication::setOrganizationName(QStringLiteral("Brenvik"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Sonavex 1.5"));
+
+    // Only the presence of a parameter counts.
+    const bool noParams = argc <= 1;
+
+    platform::IniSettingsStore store;
+    Settings settings;
+    PersistedLists lists;
+    LoadSettings(store, noParams, QDir::currentPath(), settings, lists);
+
+    // The windows, created in their fixed order; each lives until the end.
+    TMusicForm form({settings, lists, store, noParams});
+    TEnterString enterString(&form);
+    TConfFavorites confFavorites(&form);
+    TRenameDialog renameDialog(&form);
+    AboutWindow about(&form);
+    TOptForm options(&form);
+    TFindForm find(&form);
+
+    form.hide();
+    TAviWin videoWindow(settings.AviLeft, settings.AviTop);
+    form.setVideoWindow(&videoWindow);
+    form.show();
+
+    return app.exec();
 }
-}
+
+} // namespace sonavex

@@ -1,0 +1,279 @@
+#include "app/MusicForm.h"
+
+#include "app/ErrorDisplay.h"
+#include "app/commands/CommandTable.h"
+#include "app/view/HintController.h"
+#include "app/view/StartupView.h"
+#include "app/view/ViewController.h"
+#include "app/window/MainWindowCommands.h"
+#include "app/window/MainWindowUi.h"
+#include "browse/BrowseController.h"
+#include "search/History.h"
+#include "platform/Prompt.h"
+#include "platform/SettingsStore.h"
+
+#include "browse/DirectoryListBox.h"
+#include "browse/FilterComboBox.h"
+#include "controls/ComboBox98.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace sonavex {
+
+namespace {
+const QString ProductCaption = QStringLiteral("Sonavex 1.5");
+const QString WelcomeText = QStringLiteral(
+    "Congratulations! Today, you have the best media files explorer! With this program you can to play any "
+    "musical files (WAV, MIDI, RMI), play Video files (AVI, MPG, VideoCD), play CD audio disks and view some "
+    "graphics files (JPeg, Gif, Bmp, WMF, ICO). Sonavex provide a powerful easy to use user interface. "
+    "Important features are: AutoPlay, AutoPlayNext, Repeat or Intro play modes and many others. Use F9 key "
+    "to configure Sonavex. \nYou may to COPY/MOVE/RENAME or DELETE files with classical keys (F5, F6, F7, "
+    "F8) or with Drag'n'drop operations.\nThanks for choosing Sonavex!\nHave fun!");
+
+// Window states as the Options dialog numbers them.
+constexpr int StateMaximized = 0;
+constexpr int StateMinimized = 1;
+constexpr int StateNormal = 2;
+
+QStringList itemTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+} // namespace
+
+TMusicForm::TMusicForm(StartContext context, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_settings(context.settings),
+      m_ui(std::make_unique<MainWindowUi>()), m_commands(std::make_unique<CommandTable>())
+{
+    setObjectName(QStringLiteral("MusicForm"));
+    m_ui->setupUi(this);
+
+    m_view = new ViewController(*m_ui, this);
+    m_hints = new HintController(m_settings, IdleStatusText, *m_ui, this);
+    BrowseWidgets browseWidgets;
+    browseWidgets.Drives1 = m_ui->Drives1;
+    browseWidgets.Drives2 = m_ui->Drives2;
+    browseWidgets.DirectoryListBox1 = m_ui->DirectoryListBox1;
+    browseWidgets.DirectoryListBox2 = m_ui->DirectoryListBox2;
+    browseWidgets.FileListBox1 = m_ui->FileListBox1;
+    browseWidgets.FileListBox2 = m_ui->FileListBox2;
+    browseWidgets.FilterComboBox1 = m_ui->FilterComboBox1;
+    browseWidgets.Edit1 = m_ui->Edit1;
+    browseWidgets.FavoritesBox = m_ui->FavoritesBox;
+    browseWidgets.Window = this;
+    m_browse = new BrowseController(m_settings, browseWidgets, this);
+    m_history = new HistoryController({m_ui->HistoryList, m_ui->Page1, m_ui->TabSheet2, m_ui->TabSheet5,
+                                       m_ui->Drives1, m_ui->FileListBox1},
+                                      *m_browse, this);
+    bindCommands();
+    connectCommands(*m_ui, this, *m_commands);
+
+    FormCreate();
+}
+
+void TMusicForm::bindCommands()
+{
+    CommandTable &c = *m_commands;
+    m_view->bind(c);
+    c.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
+    c.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
+
+    BrowseController *b = m_browse;
+    c.bind(QStringLiteral("Refreshdrives1Click"), [b] { b->Refreshdrives1Click(); });
+    c.bind(QStringLiteral("GoBtnClick"), [b] { b->GoBtnClick(); });
+    c.bind(QStringLiteral("Getthisdirectory1Click"), [b] { b->Getthisdirectory1Click(); });
+    c.bind(QStringLiteral("chdrive1Click"), [b] { b->chdrive1Click(); });
+    c.bind(QStringLiteral("chdrive2Click"), [b] { b->chdrive2Click(); });
+    c.bind(QStringLiteral("nextfilter1Click"), [b] { b->nextfilter1Click(); });
+    c.bind(QStringLiteral("allfilter1Click"), [b] { b->allfilter1Click(); });
+    c.bind(QStringLiteral("Setfilter1Click"), [b] { b->Setfilter1Click(); });
+    c.bind(QStringLiteral("Setfilter2Click"), [b] { b->Setfilter2Click(); });
+    c.bind(QStringLiteral("History1Click"), [this] { m_history->History1Click(); });
+}
+
+TMusicForm::~TMusicForm() = default;
+
+void TMusicForm::FormCreate()
+{
+    // 1. Main window state.
+    m_activated = false;
+    IdleStatusText = QStringLiteral("Welcome to Sonavex! Press F9 to configure SX.");
+
+    // 2, 3. Time display size; hints.
+    applyTimeDisplaySize(*m_ui);
+    m_hints->install(this);
+
+    // 4. The loaded lists go into the controls that show them.
+    m_ui->FavoritesBox->addItems(m_context.lists.Favorites);
+    m_history->setEntries(m_context.lists.History);
+
+    // 5. Elapsed or remaining time.
+    applyTimeModeMarks(*m_ui, m_settings);
+
+    // 6 to 8. Drive tabs, drives and folders of both panes, each step guarded.
+    m_browse->RebuildDriveTabs();
+    m_browse->SelectStartDrives();
+    m_browse->RestoreFolders();
+
+    // 10. Page tabs.
+    applyPageTabs(*m_ui, m_settings);
+
+    // 12. Restored geometry.
+    if (m_settings.RestorePos)
+        move(m_settings.MainLeft, m_settings.MainTop);
+    if (m_settings.RestoreSize && m_settings.MainWidth > 0 && m_settings.MainHeight > 0)
+        resize(m_settings.MainWidth, m_settings.MainHeight);
+    if (!m_settings.RestorePos)
+        placeWindow();
+
+    // 13. Window state at start.
+    applyWindowState();
+
+    // 14, 15. Bars and pane widths.
+    applyPanelVisibility(*m_ui, m_settings);
+    applyPaneWidths(*m_ui, m_settings);
+
+    // 16, 17. Drag mode of the left list; the filter.
+    m_browse->SetLeftDragMode(m_settings.EnableDrop);
+    m_browse->RestoreFilter();
+
+    // 19. Play-mode buttons.
+    applyPlayModeButtons(*m_ui, m_settings);
+
+    // 20. The favourites box shows the left folder.
+    m_browse->ShowLeftFolderInFavorites();
+
+    // 22.
+    update();
+}
+
+void TMusicForm::placeWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint topLeft = available.center() - QPoint(width() / 2, height() / 2);
+    move(std::max(topLeft.x(), 0), std::max(topLeft.y(), 0));
+}
+
+void TMusicForm::applyWindowState()
+{
+    int state = m_settings.WinStartState;
+    if (state != StateMaximized && state != StateMinimized && state != StateNormal)
+        state = m_settings.wsLastSaved;
+    if (state == StateMaximized)
+        setWindowState(Qt::WindowMaximized);
+    else if (state == StateMinimized)
+        setWindowState(Qt::WindowMinimized);
+    else
+        setWindowState(Qt::WindowNoState);
+}
+
+void TMusicForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        // Let the window appear before the welcome message asks anything.
+        QTimer::singleShot(0, this, &TMusicForm::FormActivate);
+    }
+}
+
+void TMusicForm::FormActivate()
+{
+    m_ui->Page1->setCurrentWidget(m_ui->TabSheet2);
+    if (m_settings.IsFirst)
+        prompt(this, QStringLiteral("Welcome to Sonavex!"), WelcomeText, PromptIcon::Exclamation, PromptButtons::Ok);
+    Q_EMIT activatedFirstTime();
+}
+
+void TMusicForm::Exit3Click() { close(); }
+
+void TMusicForm::Minimizewindow1Click()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->showMinimized();
+    }
+}
+
+void TMusicForm::closeEvent(QCloseEvent *event)
+{
+    // Stay open unless the query allows closing; a failed save leaves the
+    // window open and reaches the general error display.
+    event->ignore();
+    try {
+        if (!FormCloseQuery())
+            return;
+    } catch (const std::exception &error) {
+        showError(error);
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TMusicForm::FormCloseQuery()
+{
+    m_settings.Panel1 = !m_ui->Panel1->isHidden();
+    m_settings.Panel2 = !m_ui->Panel2->isHidden();
+    m_settings.Panel3 = !m_ui->Panel3->isHidden();
+    m_settings.SecondPanel = !m_ui->Page2->isHidden();
+
+    if (m_settings.WinStartState == 3) {
+        if (isMaximized())
+            m_settings.wsLastSaved = StateMaximized;
+        else if (isMinimized())
+            m_settings.wsLastSaved = StateMinimized;
+        else
+            m_settings.wsLastSaved = StateNormal;
+    }
+
+    bool canClose = true;
+    if (m_settings.ConfirmExit)
+        canClose = prompt(this, QStringLiteral("Dear user,"), QStringLiteral("Do you want to quit Sonavex?"),
+                          PromptIcon::Question, PromptButtons::OkCancel);
+
+    // Saved in every case, also when the user has just cancelled.
+    collectSettings();
+    SaveSettings(m_context.store, m_context.noParams, m_settings, m_context.lists);
+    return canClose;
+}
+
+void TMusicForm::collectSettings()
+{
+    m_settings.LastDirectory = m_ui->DirectoryListBox1->directory();
+    m_settings.CopyPath = m_ui->DirectoryListBox2->directory();
+    m_settings.DeviceType = m_ui->ComboBox1->currentIndex();
+    m_settings.Filter = m_browse->FilterIndex();
+    m_settings.MainLeft = x();
+    m_settings.MainTop = y();
+    m_settings.MainWidth = width();
+    m_settings.MainHeight = height();
+    m_settings.Dir1Width = m_ui->DirectoryListBox1->width();
+    m_settings.Dir2Width = m_ui->DirectoryListBox2->width();
+    m_settings.Page2Width = m_ui->Page2->width();
+    m_context.lists.Favorites = itemTexts(m_ui->FavoritesBox);
+    m_context.lists.History = m_history->entries();
+    if (m_videoWindow) {
+        m_settings.AviLeft = m_videoWindow->x();
+        m_settings.AviTop = m_videoWindow->y();
+    }
+}
+
+void TMusicForm::FormClose()
+{
+}
+
+} // namespace sonavex

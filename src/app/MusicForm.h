@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/settings/Settings.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace sonavex {
+
+namespace platform {
+class SettingsStore;
+}
+struct MainWindowUi;
+class BrowseController;
+class CommandTable;
+class HintController;
+class HistoryController;
+class ViewController;
+
+// What the main window is started with: the loaded settings and lists, the
+// store they go back to, and whether the program was started without parameters.
+struct StartContext {
+    Settings &settings;
+    PersistedLists &lists;
+    platform::SettingsStore &store;
+    bool noParams = true;
+};
+
+// The main window: builds the body, hands it to one controller per
+// subsystem, and runs the start-up and close sequences.
+class TMusicForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMusicForm(StartContext context, QWidget *parent = nullptr);
+    ~TMusicForm() override;
+
+    MainWindowUi &ui() { return *m_ui; }
+    // The separate video window, created after the main window.
+    void setVideoWindow(QWidget *window) { m_videoWindow = window; }
+
+    // Lifecycle events, in the order the window raises them.
+    void FormCreate();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+
+    void Exit3Click();
+    void Minimizewindow1Click();
+
+    CommandTable &commands() { return *m_commands; }
+    BrowseController &browse() { return *m_browse; }
+
+    // The status-bar text shown when no hint is active.
+    QString IdleStatusText;
+
+Q_SIGNALS:
+    // Emitted when the window has been shown and activated for the first time.
+    void activatedFirstTime();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bindCommands();
+    void collectSettings();
+    void applyWindowState();
+    void placeWindow();
+
+    StartContext m_context;
+    Settings &m_settings;
+    std::unique_ptr<MainWindowUi> m_ui;
+    std::unique_ptr<CommandTable> m_commands;
+    ViewController *m_view = nullptr;
+    HintController *m_hints = nullptr;
+    BrowseController *m_browse = nullptr;
+    HistoryController *m_history = nullptr;
+    QWidget *m_videoWindow = nullptr;
+    bool m_activated = false;
+};
+
+} // namespace sonavex

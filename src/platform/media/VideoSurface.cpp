@@ -1,6 +1,7 @@
 #include "platform/media/VideoSurface.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace sonavex::media {
@@ -36,10 +37,12 @@ bool VideoSurface::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void VideoSurface::paintEvent(QPaintEvent *)
+void VideoSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    const QRect frameRect(m_origin, m_frame.size());
+    for (const QRect &around : event->region().subtracted(frameRect))
+        painter.fillRect(around, Qt::black);
     if (!m_frame.isNull())
         painter.drawImage(m_origin, m_frame);
 }

@@ -64,7 +64,6 @@ BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widg
     connect(m_w.DirectoryListBox2, &DirectoryListBox::changed, this, &BrowseController::DirectoryListBox2Change);
     connect(m_w.Drives1, &TDriveSet::clicked, this, &BrowseController::Drives1Click);
     connect(m_w.Drives2, &TDriveSet::clicked, this, &BrowseController::Drives2Click);
-    connect(m_w.FileListBox1, &QAbstractItemView::doubleClicked, this, &BrowseController::playRequested);
     for (QWidget *list : {static_cast<QWidget *>(m_w.DirectoryListBox1), static_cast<QWidget *>(m_w.DirectoryListBox2),
                           static_cast<QWidget *>(m_w.FileListBox1), static_cast<QWidget *>(m_w.FileListBox2)})
         list->installEventFilter(this);

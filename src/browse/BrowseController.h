@@ -87,7 +87,8 @@ public:
     void EditAttributeFilter(FileAttributeSet &set);
 
 Q_SIGNALS:
-    // Enter or a double click in the left file list: play the selection.
+    // Enter in the left file list: play the selection (PlayBtnClick). The
+    // window's command table binds the list's double click to the same command.
     void playRequested();
 
 protected:

@@ -23,7 +23,7 @@ private Q_SLOTS:
     void filterKeys();
     void outOfRangeFilterEndsOnAll();
     void echoFollowsSelection();
-    void enterAndDoubleClickPlay();
+    void enterPlays();
     void driveKeys();
     void drivesRefresh();
     void goTo();
@@ -131,17 +131,15 @@ void TestPanes::echoFollowsSelection()
     QCOMPARE(list->fileName(), QString());
 }
 
-void TestPanes::enterAndDoubleClickPlay()
+void TestPanes::enterPlays()
 {
     PaneFixture f;
     QSignalSpy plays(f.controller.get(), &BrowseController::playRequested);
     f.w.FileListBox1->setItemIndex(0);
     QTest::keyClick(f.w.FileListBox1, Qt::Key_Return);
     QCOMPARE(plays.count(), 1);
-    Q_EMIT f.w.FileListBox1->doubleClicked(f.w.FileListBox1->model()->index(0, 0));
-    QCOMPARE(plays.count(), 2);
     QTest::keyClick(f.w.FileListBox2, Qt::Key_Return); // the right list's Enter is not playing
-    QCOMPARE(plays.count(), 2);
+    QCOMPARE(plays.count(), 1);
 }
 
 void TestPanes::driveKeys()

@@ -104,6 +104,8 @@ void PlaySequenceTest::playRun_data()
                                         << "wait c wait b wait a pause c wait b wait a ..." << 0;
     QTest::newRow("one item continuous") << QStringList{"a.wav"} << "loop" << "select 0" << ""
                                          << "wait a pause a pause a pause a pause a pause a ..." << 0;
+    QTest::newRow("one item shuffle continuous") << QStringList{"a.wav"} << "shuffle loop" << "select 0" << ""
+                                                 << "wait a pause a pause a ..." << 0;
     QTest::newRow("continuous without AutoDown") << abc << "loop noautodown" << "select 2" << ""
                                                  << "wait c pause a" << 0;
     QTest::newRow("ExitAfterLast closes instead of wrapping")
@@ -330,6 +332,19 @@ void PlaySequenceTest::shuffleDrawsEachItemOncePerRound()
             if (round > 0)
                 QVERIFY(opened.at(round * 5) != opened.at(round * 5 - 1));
         }
+    }
+    // One round only without continuous play; with ExitAfterLast its end closes.
+    for (const QString &modes : {QString("shuffle"), QString("shuffle loop exit")}) {
+        PlayerRig r(items, modes);
+        r.player->setAppReady(true);
+        r.list.userSelect(2);
+        run(r, 40);
+        QCOMPARE(r.trace.size(), modes.contains("exit") ? 11 : 10);
+        QStringList opened;
+        for (int i = 1; i < 10; i += 2)
+            opened << r.trace.at(i);
+        std::sort(opened.begin(), opened.end());
+        QCOMPARE(opened.join(""), "abcde");
     }
 }
 

@@ -142,8 +142,8 @@ void TestGstMediaDevice::badFile_data()
 
     QFile wav(m_fixtures->path(QStringLiteral("tone.wav")));
     QFile mp3(m_fixtures->path(QStringLiteral("tone.mp3")));
-    QFile mpg(m_fixtures->path(QStringLiteral("clip.mpg")));
-    QVERIFY(wav.open(QIODevice::ReadOnly) && mp3.open(QIODevice::ReadOnly) && mpg.open(QIODevice::ReadOnly));
+    QFile avi(m_fixtures->path(QStringLiteral("clip.avi")));
+    QVERIFY(wav.open(QIODevice::ReadOnly) && mp3.open(QIODevice::ReadOnly) && avi.open(QIODevice::ReadOnly));
     const QByteArray wavBytes = wav.readAll();
 
     QTest::newRow("missing") << m_fixtures->path(QStringLiteral("missing.wav")) << int(FileNotFound);
@@ -157,6 +157,8 @@ void TestGstMediaDevice::badFile_data()
                                      << int(NotMediaFile);
     QTest::newRow("mp3 as avi") << m_fixtures->write(QStringLiteral("song.avi"), mp3.readAll())
                                 << int(WrongDeviceType);
+    QTest::newRow("unknown codec") << m_fixtures->write(QStringLiteral("codec.avi"), avi.readAll().replace("MJPG", "ZZZZ"))
+                                   << int(NoDecoder);
     QTest::newRow("midi cut") << m_fixtures->write(QStringLiteral("cut.mid"), MediaFixtures::midiFile().left(20))
                               << int(NotMediaFile);
 }

@@ -21,7 +21,6 @@ int runApplication(int argc, char *argv[])
     SonavexApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonavex"));
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sonavex 1.5"));
 
     // Only the presence of a parameter counts.
     const bool noParams = argc <= 1;

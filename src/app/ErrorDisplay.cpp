@@ -1,12 +1,13 @@
 #include "app/ErrorDisplay.h"
 
+#include "BuildInfo.h"
 #include "platform/Prompt.h"
 
 namespace sonavex {
 
 void showError(const std::exception &error)
 {
-    prompt(QApplication::activeWindow(), QApplication::applicationDisplayName(), QString::fromUtf8(error.what()),
+    prompt(QApplication::activeWindow(), QLatin1String(buildinfo::ApplicationTitle), QString::fromUtf8(error.what()),
            PromptIcon::Error, PromptButtons::Ok);
 }
 

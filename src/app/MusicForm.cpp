@@ -28,7 +28,6 @@
 namespace sonavex {
 
 namespace {
-const QString ProductCaption = QStringLiteral("Sonavex 1.5");
 const QString WelcomeText = QStringLiteral(
     "Congratulations! Today, you have the best media files explorer! With this program you can to play any "
     "musical files (WAV, MIDI, RMI), play Video files (AVI, MPG, VideoCD), play CD audio disks and view some "

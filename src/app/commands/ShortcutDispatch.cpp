@@ -29,7 +29,9 @@ std::optional<ShortcutMatch> findIn(const QList<QAction *> &actions, QKeyCombina
             continue;
         if (hasShortcut(*action, key)) {
             ShortcutMatch match{action, {}};
-            bool enabled = action->isEnabled();
+            // Qt disables a hidden action along with hiding it; a hidden
+            // item's key works as long as its menus are enabled.
+            bool enabled = !action->isVisible() || action->isEnabled();
             for (const QObject *level : path) {
                 if (const auto *menu = qobject_cast<const QMenu *>(level))
                     enabled = enabled && menu->menuAction()->isEnabled();

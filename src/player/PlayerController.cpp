@@ -100,7 +100,7 @@ PlayerController::PlayerController(Settings &settings, media::MediaDevice &devic
     }
     m_w.ScrollBar1->setSingleStep(1);
     m_w.ScrollBar1->setPageStep(1);
-    m_position.connectScrollBar();
+    m_position.connectScrollBar(this);
     // Each handler disables its own timer; the auto-start timer must keep
     // ticking until the program is ready.
     for (QTimer *timer : {m_w.Timer1, m_w.Timer2, m_w.Timer3, m_w.Timer4, m_w.Timer5, m_w.Timer6})

@@ -72,11 +72,11 @@ void PositionDisplay::Timeestimated1Click()
     showTimeMode(m_w, true);
 }
 
-void PositionDisplay::connectScrollBar()
+void PositionDisplay::connectScrollBar(QObject *owner)
 {
     QScrollBar *bar = m_w.ScrollBar1;
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this](int action) { onBarAction(action); });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [this] { onThumbReleased(); });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, owner, [this](int action) { onBarAction(action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, owner, [this] { onThumbReleased(); });
 }
 
 // Qt has moved the slider position by its own step when actionTriggered

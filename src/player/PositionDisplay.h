@@ -3,6 +3,8 @@
 #include "player/PlayerWidgets.h"
 #include "player/SeekStep.h"
 
+class QObject;
+
 namespace sonavex {
 
 struct Settings;
@@ -27,8 +29,9 @@ public:
     void Timeelapsed1Click();
     void Timeestimated1Click();
 
-    // Routes the bar's user actions (arrows, page clicks, thumb) to ScrollBar1Scroll.
-    void connectScrollBar();
+    // Routes the bar's user actions (arrows, page clicks, thumb) to
+    // ScrollBar1Scroll for as long as `owner` lives.
+    void connectScrollBar(QObject *owner);
 
 private:
     void onBarAction(int action);

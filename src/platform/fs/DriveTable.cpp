@@ -2,6 +2,7 @@
 
 #include "platform/fs/FileName.h"
 #include "platform/fs/FileSystemError.h"
+#include "platform/fs/FolderReader.h"
 #include "platform/fs/MountDriveTable.h"
 
 #include <QHash>
@@ -123,7 +124,9 @@ QString currentFolderOnDrive(QChar letter)
     const auto drive = findDrive(letter);
     if (!drive)
         throw FileSystemError(QStringLiteral("Drive %1: is not present").arg(letter.toUpper()));
-    return rememberedFolders().value(drive->letter, drive->root);
+    // A remembered folder that has gone leaves the drive's root.
+    const QString remembered = rememberedFolders().value(drive->letter);
+    return isFolder(remembered) ? remembered : drive->root;
 }
 
 } // namespace sonavex::platform

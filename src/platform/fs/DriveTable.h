@@ -55,7 +55,8 @@ QString currentFolder();
 // Makes `path` the process's current folder and remembers it as the current
 // folder of its drive. Throws FileSystemError.
 void setCurrentFolder(const QString &path);
-// The folder most recently made current on that drive, at first its root.
+// The folder most recently made current on that drive; its root at first
+// and when that folder has gone.
 // Throws FileSystemError for a letter without a drive.
 QString currentFolderOnDrive(QChar letter);
 

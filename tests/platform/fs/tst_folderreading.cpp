@@ -209,6 +209,9 @@ void TestFolderReading::drivesAndCurrentFolders()
     QCOMPARE(currentFolder(), d + "/deep");
     QCOMPARE(currentFolderOnDrive('d'), d + "/deep");
     QCOMPARE(currentFolderOnDrive('C'), c);
+    setCurrentFolder(c);
+    QVERIFY(QDir(d + "/deep").removeRecursively());
+    QCOMPARE(currentFolderOnDrive('D'), d);
     QVERIFY_THROWS_EXCEPTION(FileSystemError, setCurrentFolder(c + "/gone"));
     QVERIFY_THROWS_EXCEPTION(FileSystemError, currentFolderOnDrive('Q'));
 

@@ -119,6 +119,8 @@ void MainWindowUi::setupUi(QMainWindow *form)
 
     KeloBevel3 = named(new TKeloBevel(body), "KeloBevel3");
     KeloBevel3->setFixedHeight(2);
+    KeloBevel3->setShape(TKeloBevel::bsTopLine);
+    KeloBevel3->setBevelStyle(TKeloBevel::bsRaised);
     column->addWidget(KeloBevel3);
 
     setupToolbar(body);
@@ -171,6 +173,8 @@ void MainWindowUi::setupToolbar(QWidget *parent)
 
     KeloBevel1 = named(new TKeloBevel(Panel1), "KeloBevel1");
     KeloBevel1->setFixedSize(6, 33);
+    KeloBevel1->setShape(TKeloBevel::bsLeftLine);
+    KeloBevel1->setBevelStyle(TKeloBevel::bsRaised);
     row->addSpacing(3);
     row->addWidget(KeloBevel1);
 
@@ -207,7 +211,7 @@ void MainWindowUi::setupFavouritesBar(QWidget *parent)
     FavoritesBox->setFixedWidth(220);
     FavoritesBox->setMaxVisibleItems(10);
     FavoritesBox->setInsertPolicy(QComboBox::NoInsert);
-    ExLabel2->setBuddy(FavoritesBox);
+    ExLabel2->setFocusControl(FavoritesBox);
 
     FilterComboBox1 = named(new FilterComboBox(Panel2), "FilterComboBox1");
     FilterComboBox1->setFixedWidth(173);
@@ -219,7 +223,6 @@ void MainWindowUi::setupFavouritesBar(QWidget *parent)
     ComboBox1->addItems({"AutoSelect", "AVIVideo", "CDAudio", "DAT", "DigitalVideo", "MMMovie", "Other", "Overlay",
                          "Scanner", "Sequencer", "VCR", "Videodisc", "WaveAudio"});
     ComboBox1->setMaxVisibleItems(13);
-    ComboBox1->setAccessibleName(QStringLiteral("Device type"));
 
     Edit1 = named(new QLineEdit(Panel2), "Edit1");
     Edit1->setReadOnly(true);
@@ -248,6 +251,10 @@ void MainWindowUi::setupPositionBar(QWidget *parent)
 
     KeloBevel2 = named(new TKeloBevel(Panel3), "KeloBevel2");
     KeloBevel2->setFixedSize(149, 18);
+    KeloBevel2->setShape(TKeloBevel::bsFrame);
+    KeloBevel2->setBevelStyle(TKeloBevel::bsRaised);
+    KeloBevel2->setColor1(QColor(192, 192, 192));
+    KeloBevel2->setColor2(QColor(64, 64, 64));
     Label3 = named(new TFlashLabel(KeloBevel2), "Label3");
     Label3->setGeometry(4, 1, 141, 16);
     Label3->setTextFormat(Qt::PlainText);
@@ -257,6 +264,17 @@ void MainWindowUi::setupPositionBar(QWidget *parent)
     bold.setPixelSize(13);
     Label3->setFont(bold);
     Label3->setText(QStringLiteral("00:00"));
+    // Shown 2 s and hidden 0.5 s while blinking (paused play).
+    Label3->setCanBlink(false);
+    Label3->setStyle3D(TFlashLabel::fsNone);
+    Label3->setHideColor(Label3->palette().color(QPalette::Button));
+    Label3->setShowColor(Qt::black);
+    Label3->setStyleColor(Qt::white);
+    Label3->setStyle2Color(QColor(128, 128, 128));
+    Label3->setShowTime(2000);
+    Label3->setHideTime(500);
+    Label3->setShowAccelChar(false);
+    Label3->setTransparent(true);
     setDoubleClickHandlerName(Label3, QStringLiteral("Label3DblClick"));
 
     row->addWidget(ScrollBar1);

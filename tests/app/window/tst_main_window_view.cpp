@@ -20,7 +20,9 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace sonavex;
 
@@ -283,6 +285,8 @@ void TestMainWindowView::statusLineHints()
     QString idle = QStringLiteral("Playing file: a.wav (Size: 10)");
     HintController hints(settings, idle, rig.ui);
     hints.install(&rig.form);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(249, 254, 180));
 
     QStatusTipEvent enter(rig.ui.RxSpeedButton8->statusTip());
     QCoreApplication::sendEvent(rig.ui.RxSpeedButton8, &enter);

@@ -56,6 +56,7 @@ public:
     virtual int seek(qint64 position) = 0;
     virtual int seekToStart() = 0;
 
+    // A device opens in milliseconds.
     virtual int setTimeFormat(TimeFormat format) = 0;
     virtual TimeFormat timeFormat() const = 0;
 
@@ -73,7 +74,8 @@ public:
 
     // Video output: frames are painted at natural size at the rectangle's
     // left and top, unscaled. A rectangle with right and bottom both 0 means
-    // natural size at the given left and top.
+    // natural size at the given left and top; in QRect terms, any rectangle
+    // without a positive width and height, e.g. QRect(left, top, 0, 0).
     virtual int setDisplayWindow(QWidget *window) = 0;
     virtual int setDisplayRect(const QRect &rect) = 0;
     virtual QRect displayRect() const = 0; // the "where" query

@@ -18,9 +18,14 @@ TDriveSet::TDriveSet(QWidget *parent) : QTabBar(parent)
     m_fontActive.setBold(true);
     m_fontActiveColor = palette().color(QPalette::WindowText);
     connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        m_unselected = m_rebuilding;
         remeasure();
         if (!m_rebuilding && index >= 0)
             Q_EMIT clicked();
+    });
+    connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == currentIndex())
+            chooseCurrent();
     });
     rebuildAfterPropertyChange();
 }
@@ -41,8 +46,13 @@ void TDriveSet::RebuildTabs()
     }
     m_rebuilding = false;
     remeasure();
-    if (m_remembered >= count())
+    if (m_remembered >= count()) {
+        // The bar keeps a current tab of its own; it is shown and reported as none.
+        m_unselected = true;
+        update();
         throw std::out_of_range("Tab index out of bounds");
+    }
+    m_unselected = false;
     // A fresh tab row already has its first tab current, so announce the
     // reselection ourselves when the position is unchanged.
     if (currentIndex() == m_remembered)
@@ -58,7 +68,10 @@ void TDriveSet::SelectDrive(QChar letter)
         const QString text = tabText(i);
         if (text.size() > 1 && text.at(1) == letter) {
             m_remembered = i;
-            setCurrentIndex(i);
+            if (i == currentIndex())
+                chooseCurrent();
+            else
+                setCurrentIndex(i);
             return;
         }
     }
@@ -66,7 +79,17 @@ void TDriveSet::SelectDrive(QChar letter)
 
 QString TDriveSet::GetCurDisk() const
 {
-    return currentIndex() < 0 ? QString() : tabText(currentIndex()).mid(1, 2);
+    return hasSelection() ? tabText(currentIndex()).mid(1, 2) : QString();
+}
+
+void TDriveSet::chooseCurrent()
+{
+    if (!m_unselected)
+        return;
+    m_unselected = false;
+    remeasure();
+    update();
+    Q_EMIT clicked();
 }
 
 void TDriveSet::setExcludeDrives(TExcDrv kinds)
@@ -111,7 +134,7 @@ void TDriveSet::rebuildAfterPropertyChange()
 
 QFont TDriveSet::tabFont(int index) const
 {
-    return index == currentIndex() ? m_fontActive : font();
+    return hasSelection() && index == currentIndex() ? m_fontActive : font();
 }
 
 void TDriveSet::remeasure()
@@ -143,7 +166,8 @@ void TDriveSet::paintEvent(QPaintEvent *)
         option.text.clear();
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
         painter.setFont(tabFont(i));
-        painter.setPen(i == currentIndex() ? m_fontActiveColor : palette().color(QPalette::WindowText));
+        painter.setPen(hasSelection() && i == currentIndex() ? m_fontActiveColor
+                                                             : palette().color(QPalette::WindowText));
         painter.drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, tabText(i));
     }
 }

@@ -35,6 +35,8 @@ public:
     void setFontActiveColor(const QColor &color);
 
     int rememberedPosition() const { return m_remembered; }
+    // False after a rebuild whose remembered position was gone, until a tab is chosen.
+    bool hasSelection() const { return count() > 0 && !m_unselected; }
     // The font a tab is drawn in.
     QFont tabFont(int index) const;
 
@@ -50,6 +52,9 @@ protected:
 private:
     void rebuildAfterPropertyChange();
     void remeasure();
+    // Choosing the tab the bar still holds as current after a failed
+    // reselection: the bar raises no change of its own.
+    void chooseCurrent();
 
     TExcDrv m_excludeDrives{dtFloppy};
     bool m_includeVolume = false;
@@ -57,6 +62,7 @@ private:
     QColor m_fontActiveColor;
     int m_remembered = 0;
     bool m_rebuilding = false;
+    bool m_unselected = false;
 };
 
 } // namespace sonavex

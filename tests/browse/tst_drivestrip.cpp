@@ -113,6 +113,14 @@ void TestDriveStrip::lostPositionFails()
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Tab index out of bounds"));
     }
     QCOMPARE(tabs(strip), QStringList{"<C:>"});
+    QCOMPARE(strip.GetCurDisk(), QString());
+    QVERIFY(!strip.tabFont(0).bold());
+    // Choosing the only tab selects it and raises the click.
+    QSignalSpy clicks(&strip, &TDriveSet::clicked);
+    strip.SelectDrive('C');
+    QCOMPARE(strip.GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(strip.rememberedPosition(), 0);
 }
 
 void TestDriveStrip::selectedTabIsBold()

@@ -261,7 +261,8 @@ int parseCommand(const QString &text, Command &command)
 {
     command = Command();
     QStringList words;
-    if (const int code = splitCommand(text, words))
+    // A command string ends at its first zero character, as a C string does.
+    if (const int code = splitCommand(text.left(text.indexOf(QChar(0))), words))
         return code;
     if (words.isEmpty())
         return EmptyCommand;

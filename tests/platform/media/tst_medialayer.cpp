@@ -67,6 +67,7 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("open quote") << none << "open \"%wav alias a" << int(BadParameter) << "";
     QTest::newRow("unknown device") << none << "status nothing length" << int(UnknownDevice) << "";
     QTest::newRow("extra word") << wav << "stop a now" << int(BadParameter) << "";
+    QTest::newRow("ends at zero") << wav << QString::fromUtf8("status a length\0track 9", 24) << 0 << "600";
     QTest::newRow("verb case") << wav << "STATUS A LENGTH" << 0 << "600";
 
     // open and close

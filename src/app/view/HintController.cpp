@@ -4,7 +4,6 @@
 #include "app/view/HintText.h"
 #include "app/window/MainWindowUi.h"
 #include "app/window/StatusLine.h"
-#include "browse/FileListBox.h"
 #include "browse/FilterComboBox.h"
 #include "controls/ExLabel.h"
 
@@ -61,9 +60,8 @@ void HintController::install(QMainWindow *form)
     form->installEventFilter(this);
     for (QMenu *menu : m_ui.popupMenus())
         menu->installEventFilter(this);
-    // Only these controls show pop-up hints (the file list asks for them
-    // but has no text).
-    m_popupHintWidgets = {m_ui.ExLabel2, m_ui.FilterComboBox1, m_ui.FileListBox2};
+    // Only these controls show pop-up hints.
+    m_popupHintWidgets = {m_ui.ExLabel2, m_ui.FilterComboBox1};
     for (QWidget *widget : std::as_const(m_popupHintWidgets))
         widget->installEventFilter(this);
 }

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusTipEvent>
@@ -320,6 +321,16 @@ void TestMainWindowView::popupHintPlacement()
     settings.ShowShortCut = true;
     QCOMPARE(hints.AdjustHintText(rig.ui.FilterComboBox1->toolTip(), position),
              QStringLiteral("filter for select files [F4]"));
+
+    // The hint window shows the adjusted text.
+    settings.ShowShortCut = false;
+    hints.install(&rig.form);
+    rig.start();
+    const QPoint inside = rig.ui.FilterComboBox1->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, inside, rig.ui.FilterComboBox1->mapToGlobal(inside));
+    QCoreApplication::sendEvent(rig.ui.FilterComboBox1, &ask);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("filter for select files"));
 }
 
 void TestMainWindowView::helpOpensAtContents()

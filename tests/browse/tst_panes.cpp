@@ -17,6 +17,7 @@ class TestPanes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startShowsStoredFolders();
+    void folderColumns();
     void leftListShowsFilterFiles_data();
     void leftListShowsFilterFiles();
     void filterKeys_data();
@@ -52,6 +53,19 @@ void TestPanes::startShowsStoredFolders()
     QCOMPARE(folders->currentRow(), 1);
     QCOMPARE(folders->item(2)->text(), QStringLiteral("sub"));
     QCOMPARE(folders->folderOfLine(2), f.c + "/music/sub");
+}
+
+void TestPanes::folderColumns()
+{
+    PaneFixture f;
+    DirectoryListBox *folders = f.w.DirectoryListBox1;
+    folders->resize(200, 100);
+    folders->setColumns(3);
+    QVERIFY(folders->isWrapping());
+    QCOMPARE(folders->gridSize().width(), (folders->viewport()->width() + 3 - 3) / 3);
+    folders->setColumns(0);
+    QVERIFY(!folders->isWrapping());
+    QCOMPARE(folders->gridSize(), QSize());
 }
 
 void TestPanes::leftListShowsFilterFiles_data()

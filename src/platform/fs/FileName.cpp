@@ -6,9 +6,11 @@ namespace {
 
 constexpr char16_t escapeBase = 0xDC00;
 
-bool isEscape(char16_t c)
+// A lone low surrogate U+DC80..U+DCFF stands for one byte that is not UTF-8.
+bool isEscapeAt(const QString &name, qsizetype i)
 {
-    return c >= 0xDC80 && c <= 0xDCFF;
+    const char16_t c = name.at(i).unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && !(i > 0 && name.at(i - 1).isHighSurrogate());
 }
 
 // Length of the valid UTF-8 sequence at p (0 when it is not one) and its code point.
@@ -82,11 +84,9 @@ QByteArray encodeName(const QString &name)
     const qsizetype n = name.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = name.at(i).unicode();
-        const bool afterHigh = i > 0 && name.at(i - 1).isHighSurrogate();
-        if (isEscape(c) && !afterHigh) {
+        if (isEscapeAt(name, i)) {
             out.append(QStringView(name).mid(start, i - start).toUtf8());
-            out.append(char(c - escapeBase));
+            out.append(char(name.at(i).unicode() - escapeBase));
             start = i + 1;
         }
     }
@@ -96,14 +96,20 @@ QByteArray encodeName(const QString &name)
     return out;
 }
 
+bool hasEscapedBytes(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (isEscapeAt(name, i))
+            return true;
+    return false;
+}
+
 QString displayName(const QString &name)
 {
     QString out = name;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const bool afterHigh = i > 0 && out.at(i - 1).isHighSurrogate();
-        if (isEscape(out.at(i).unicode()) && !afterHigh)
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (isEscapeAt(name, i))
             out[i] = QChar::ReplacementCharacter;
-    }
     return out;
 }
 

@@ -14,6 +14,11 @@ namespace sonavex::platform {
 QString decodeName(QByteArrayView bytes);
 QByteArray encodeName(const QString &name);
 
+// True when `name` holds bytes that are not UTF-8: Qt's own file classes
+// (QFile, QDir, QFileInfo, QUrl::fromLocalFile) cannot reach such a name and
+// would reach a different one; use encodeName() with the system calls, or refuse.
+bool hasEscapedBytes(const QString &name);
+
 // The name as shown to the user: escaped bytes appear as U+FFFD.
 QString displayName(const QString &name);
 

@@ -63,6 +63,7 @@ void TestFolderReading::nameRoundTrip()
     const QString name = decodeName(bytes);
     QCOMPARE(encodeName(name), bytes);
     QCOMPARE(displayName(name), shown);
+    QCOMPARE(hasEscapedBytes(name), shown.contains(QChar::ReplacementCharacter));
 }
 
 void TestFolderReading::masks_data()

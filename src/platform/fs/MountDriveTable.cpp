@@ -19,12 +19,14 @@ bool isUnder(const QByteArray &path, const char *folder)
     return path == f || (path.startsWith(f) && path.at(f.size()) == '/');
 }
 
-// Mount points that belong to the system rather than to the user.
+// Mount points that belong to the system rather than to the user; package
+// images (snaps) would otherwise take one letter each.
 bool isSystemPlace(const QByteArray &mountPoint)
 {
     if (isUnder(mountPoint, "/run"))
         return !isUnder(mountPoint, "/run/media");
-    return isUnder(mountPoint, "/proc") || isUnder(mountPoint, "/sys") || isUnder(mountPoint, "/dev");
+    return isUnder(mountPoint, "/proc") || isUnder(mountPoint, "/sys") || isUnder(mountPoint, "/dev")
+           || isUnder(mountPoint, "/snap");
 }
 
 bool isNetworkType(const QByteArray &type)
@@ -47,6 +49,8 @@ std::optional<ExcDrv> driveKindOf(const MountInfoEntry &mount, bool removable)
         return dtCDROM;
     if (isNetworkType(mount.fsType))
         return dtNetwork;
+    if (mount.fsType == "squashfs")
+        return std::nullopt;
     if (mount.fsType == "tmpfs" || mount.fsType == "ramfs")
         return dtRAM;
     if (mount.source.startsWith("/dev/"))

@@ -70,6 +70,7 @@ void TestMountInfo::driveKind_data()
     QTest::newRow("dev/shm") << QByteArray("/dev/shm") << QByteArray("tmpfs") << QByteArray("tmpfs") << false << -1;
     QTest::newRow("proc") << QByteArray("/proc") << QByteArray("proc") << QByteArray("proc") << false << -1;
     QTest::newRow("cgroup") << QByteArray("/sys/fs/cgroup") << QByteArray("cgroup2") << QByteArray("cgroup2") << false << -1;
+    QTest::newRow("snap image") << QByteArray("/snap/core/1") << QByteArray("squashfs") << QByteArray("/dev/loop3") << false << -1;
     QTest::newRow("overlay elsewhere") << QByteArray("/var/lib/x") << QByteArray("overlay") << QByteArray("overlay") << false << -1;
 }
 

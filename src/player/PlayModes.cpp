@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QSignalBlocker>
 
 namespace sonavex {
 
@@ -14,8 +13,6 @@ namespace {
 // the settings decide what both show.
 void show(QAbstractButton *button, QAction *item, bool on)
 {
-    const QSignalBlocker b(button);
-    const QSignalBlocker i(item);
     button->setChecked(on);
     item->setChecked(on);
 }

@@ -4,6 +4,7 @@
 #include "player/PlayerWidgets.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollBar>
@@ -48,8 +49,12 @@ struct PlayerParts {
                     .Timeelapsed1 = &actions[5],
                     .Timeestimated1 = &actions[6]};
 
+    QActionGroup timeMode{nullptr};
+
     PlayerParts()
     {
+        timeMode.addAction(&actions[5]);
+        timeMode.addAction(&actions[6]);
         for (QToolButton &button : buttons)
             button.setCheckable(true);
         for (QAction &action : actions)

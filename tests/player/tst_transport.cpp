@@ -331,6 +331,10 @@ void TransportTest::positionDisplay()
     QVERIFY(!r.settings.TimeEstimated && r.w.Timeelapsed1->isChecked());
     r.player->position().Timeestimated1Click();
     QVERIFY(r.settings.TimeEstimated && !r.w.Timeelapsed1->isChecked());
+    r.player->position().Label3DblClick();
+    QVERIFY(!r.settings.TimeEstimated && r.w.Timeelapsed1->isChecked() && !r.w.Timeestimated1->isChecked());
+    r.player->modes().Mode1Click();
+    QVERIFY(r.w.Timeelapsed1->isChecked() && !r.w.Timeestimated1->isChecked());
 
     // A hidden position bar is not refreshed, but the end still moves play on.
     r.panel3.hide();

@@ -10,18 +10,22 @@ e2e_start_x() {
     E2E_TMP=$(mktemp -d)
     export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_DATA_HOME="$E2E_TMP/data" HOME="$E2E_TMP/home"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$HOME"
-    local n
-    for n in $(seq 90 130); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    export DISPLAY=":$n"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    E2E_XVFB=$!
     trap e2e_cleanup EXIT
-    for _ in $(seq 1 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
+    # Other runs may start servers at the same time: take the first display
+    # whose server comes up and stays ours.
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        E2E_XVFB=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            kill -0 "$E2E_XVFB" 2>/dev/null || break
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        kill "$E2E_XVFB" 2>/dev/null || true
     done
     e2e_fail "Xvfb did not start on $DISPLAY"
 }
@@ -30,7 +34,7 @@ e2e_cleanup() {
     [ -n "${E2E_APP:-}" ] && kill "$E2E_APP" 2>/dev/null || true
     kill "$E2E_XVFB" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$E2E_TMP"
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 
 # e2e_window <title regex> [seconds]: prints the id of a visible window.

@@ -43,6 +43,7 @@ int runApplication(int argc, char *argv[])
     TAviWin videoWindow(settings.AviLeft, settings.AviTop);
     form.setVideoWindow(&videoWindow);
     form.show();
+    form.setAppReady();
 
     return app.exec();
 }

@@ -8,6 +8,14 @@
 #include "app/window/MainWindowCommands.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/BrowseController.h"
+#include "browse/FileListBox.h"
+#include "platform/media/GstMediaDevice.h"
+#include "player/FileListPlayList.h"
+#include "player/PlayerController.h"
+#include "player/PlayerWidgets.h"
+#include "player/PositionDisplay.h"
+#include "player/PlayModes.h"
+#include "app/window/StatusLine.h"
 #include "search/History.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +26,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QFrame>
 #include <QListWidget>
 #include <QTabWidget>
@@ -74,11 +84,65 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_history = new HistoryController({m_ui->HistoryList, m_ui->Page1, m_ui->TabSheet2, m_ui->TabSheet5,
                                        m_ui->Drives1, m_ui->FileListBox1},
                                       *m_browse, this);
+    createPlayer();
     bindCommands();
     connectCommands(*m_ui, this, *m_commands);
 
     FormCreate();
 }
+
+void TMusicForm::createPlayer()
+{
+    m_mediaPlayer = new media::GstMediaDevice(this);
+    m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
+    m_playList = std::make_unique<FileListPlayList>(*m_ui->FileListBox1, *m_ui->Edit1);
+
+    PlayerWidgets w;
+    w.ScrollBar1 = m_ui->ScrollBar1;
+    w.Label3 = m_ui->Label3;
+    w.Panel3 = m_ui->Panel3;
+    w.ComboBox1 = m_ui->ComboBox1;
+    w.HistoryList = m_ui->HistoryList;
+    w.Timer1 = m_ui->Timer1;
+    w.Timer2 = m_ui->Timer2;
+    w.Timer3 = m_ui->Timer3;
+    w.Timer4 = m_ui->Timer4;
+    w.Timer5 = m_ui->Timer5;
+    w.Timer6 = m_ui->Timer6;
+    w.RxSpeedButton12 = m_ui->RxSpeedButton12;
+    w.RxSpeedButton13 = m_ui->RxSpeedButton13;
+    w.RxSpeedButton14 = m_ui->RxSpeedButton14;
+    w.RxSpeedButton15 = m_ui->RxSpeedButton15;
+    w.AutoRepeat = m_ui->AutoRepeat;
+    w.Continuous1 = m_ui->Continuous1;
+    w.Repeatoneitem1 = m_ui->Repeatoneitem1;
+    w.Introduction1 = m_ui->Introduction1;
+    w.Shuffle1 = m_ui->Shuffle1;
+    w.Reverseorder1 = m_ui->Reverseorder1;
+    w.Timeelapsed1 = m_ui->Timeelapsed1;
+    w.Timeestimated1 = m_ui->Timeestimated1;
+    m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList, w, this);
+
+    PlayerController *p = m_player;
+    connect(m_ui->Timer1, &QTimer::timeout, p, &PlayerController::Timer1Timer);
+    connect(m_ui->Timer2, &QTimer::timeout, p, &PlayerController::Timer2Timer);
+    connect(m_ui->Timer3, &QTimer::timeout, p, &PlayerController::Timer3Timer);
+    connect(m_ui->Timer4, &QTimer::timeout, p, &PlayerController::Timer4Timer);
+    connect(m_ui->Timer5, &QTimer::timeout, p, &PlayerController::Timer5Timer);
+    connect(m_ui->Timer6, &QTimer::timeout, p, &PlayerController::Timer6Timer);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, p, &PlayerController::SelectionAutoPlay);
+    connect(m_ui->ComboBox1, &QComboBox::activated, p, &PlayerController::ComboBox1Change);
+    connect(m_browse, &BrowseController::playRequested, p, &PlayerController::PlayBtnClick);
+    connect(m_ui->FileListBox1, &FileListBox::dragStarted, p, [p] { p->setDragging(true); });
+    connect(m_ui->FileListBox1, &FileListBox::dragEnded, p, [p] { p->setDragging(false); });
+
+    connect(p, &PlayerController::captionChanged, this, &QWidget::setWindowTitle);
+    connect(p, &PlayerController::idleStatusTextChanged, this, [this](const QString &text) { IdleStatusText = text; });
+    connect(p, &PlayerController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
+    connect(p, &PlayerController::closeRequested, this, &QWidget::close);
+}
+
+void TMusicForm::setAppReady() { m_player->setAppReady(true); }
 
 void TMusicForm::bindCommands()
 {
@@ -98,6 +162,20 @@ void TMusicForm::bindCommands()
     c.bind(QStringLiteral("Setfilter1Click"), [b] { b->Setfilter1Click(); });
     c.bind(QStringLiteral("Setfilter2Click"), [b] { b->Setfilter2Click(); });
     c.bind(QStringLiteral("History1Click"), [this] { m_history->History1Click(); });
+
+    PlayerController *p = m_player;
+    c.bind(QStringLiteral("PlayBtnClick"), [p] { p->PlayBtnClick(); });
+    c.bind(QStringLiteral("PauseBtnClick"), [p] { p->PauseBtnClick(); });
+    c.bind(QStringLiteral("StopBtnClick"), [p] { p->StopBtnClick(); });
+    c.bind(QStringLiteral("Label3DblClick"), [p] { p->position().Label3DblClick(); });
+    c.bind(QStringLiteral("Timeelapsed1Click"), [p] { p->position().Timeelapsed1Click(); });
+    c.bind(QStringLiteral("Timeestimated1Click"), [p] { p->position().Timeestimated1Click(); });
+    c.bind(QStringLiteral("Continuous1Click"), [p] { p->modes().Continuous1Click(); });
+    c.bind(QStringLiteral("Repeatoneitem1Click"), [p] { p->modes().Repeatoneitem1Click(); });
+    c.bind(QStringLiteral("Introduction1Click"), [p] { p->modes().Introduction1Click(); });
+    c.bind(QStringLiteral("Shuffle1Click"), [p] { p->modes().Shuffle1Click(); });
+    c.bind(QStringLiteral("Reverseorder1Click"), [p] { p->modes().Reverseorder1Click(); });
+    c.bind(QStringLiteral("Mode1Click"), [p] { p->modes().Mode1Click(); });
 }
 
 TMusicForm::~TMusicForm() = default;
@@ -116,13 +194,13 @@ void TMusicForm::FormCreate()
     m_ui->FavoritesBox->addItems(m_context.lists.Favorites);
     m_history->setEntries(m_context.lists.History);
 
-    // 5. Elapsed or remaining time.
-    applyTimeModeMarks(*m_ui, m_settings);
-
     // 6 to 8. Drive tabs, drives and folders of both panes, each step guarded.
     m_browse->RebuildDriveTabs();
     m_browse->SelectStartDrives();
     m_browse->RestoreFolders();
+
+    // 9. Timer intervals.
+    m_player->applyTimerIntervals();
 
     // 10. Page tabs.
     applyPageTabs(*m_ui, m_settings);
@@ -146,11 +224,15 @@ void TMusicForm::FormCreate()
     m_browse->SetLeftDragMode(m_settings.EnableDrop);
     m_browse->RestoreFilter();
 
-    // 19. Play-mode buttons.
-    applyPlayModeButtons(*m_ui, m_settings);
+    // 5, 18, 19. Device type box; play-mode buttons and the time radio items.
+    m_player->restoreDeviceType();
+    m_player->restoreModeButtons();
 
     // 20. The favourites box shows the left folder.
     m_browse->ShowLeftFolderInFavorites();
+
+    // 21. Automatic start.
+    m_player->armAutoStart();
 
     // 22.
     update();
@@ -254,7 +336,7 @@ void TMusicForm::collectSettings()
 {
     m_settings.LastDirectory = m_ui->DirectoryListBox1->directory();
     m_settings.CopyPath = m_ui->DirectoryListBox2->directory();
-    m_settings.DeviceType = m_ui->ComboBox1->currentIndex();
+    m_player->storeDeviceType();
     m_settings.Filter = m_browse->FilterIndex();
     m_settings.MainLeft = x();
     m_settings.MainTop = y();
@@ -271,8 +353,6 @@ void TMusicForm::collectSettings()
     }
 }
 
-void TMusicForm::FormClose()
-{
-}
+void TMusicForm::FormClose() { m_player->closeDeviceForExit(); }
 
 } // namespace sonavex

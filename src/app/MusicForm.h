@@ -16,6 +16,11 @@ class CommandTable;
 class HintController;
 class HistoryController;
 class ViewController;
+class FileListPlayList;
+class PlayerController;
+namespace media {
+class MediaDevice;
+}
 
 // What the main window is started with: the loaded settings and lists, the
 // store they go back to, and whether the program was started without parameters.
@@ -49,6 +54,11 @@ public:
 
     CommandTable &commands() { return *m_commands; }
     BrowseController &browse() { return *m_browse; }
+    PlayerController &player() { return *m_player; }
+
+    // Every window exists and the main window is shown: selection auto-play
+    // and the automatic start may act from now on.
+    void setAppReady();
 
     // The status-bar text shown when no hint is active.
     QString IdleStatusText;
@@ -62,6 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void createPlayer();
     void bindCommands();
     void collectSettings();
     void applyWindowState();
@@ -75,6 +86,9 @@ private:
     HintController *m_hints = nullptr;
     BrowseController *m_browse = nullptr;
     HistoryController *m_history = nullptr;
+    media::MediaDevice *m_mediaPlayer = nullptr;
+    std::unique_ptr<FileListPlayList> m_playList;
+    PlayerController *m_player = nullptr;
     QWidget *m_videoWindow = nullptr;
     bool m_activated = false;
 };

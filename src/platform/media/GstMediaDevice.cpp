@@ -1,5 +1,6 @@
 #include "platform/media/GstMediaDevice.h"
 
+#include "platform/media/CdAudioDevice.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/MpegAudioLength.h"
 #include "platform/media/Playbin.h"
@@ -45,6 +46,8 @@ int GstMediaDevice::requireOpen()
 
 bool GstMediaDevice::isOpen() const
 {
+    if (m_cd)
+        return m_cd->isOpen();
     return m_stream != nullptr;
 }
 
@@ -55,10 +58,20 @@ int GstMediaDevice::open(const QString &element, const QString &deviceType)
     if (type.isEmpty() || !hasDriver(type))
         return done(NoDriver);
     if (type == deviceTypes::CdAudio)
-        return done(CdUnavailable);
+        return done(openCd(element));
     if (element.isEmpty())
         return done(NoElement);
     return done(openFile(element, type));
+}
+
+int GstMediaDevice::openCd(const QString &drive)
+{
+    auto cd = std::make_unique<CdAudioDevice>();
+    if (const int code = cd->open(drive, deviceTypes::CdAudio))
+        return code;
+    m_cd = std::move(cd);
+    connect(m_cd.get(), &MediaDevice::finished, this, &MediaDevice::finished);
+    return NoError;
 }
 
 int GstMediaDevice::openFile(const QString &element, const QString &type)
@@ -102,6 +115,7 @@ int GstMediaDevice::openFile(const QString &element, const QString &type)
 
 int GstMediaDevice::close()
 {
+    m_cd.reset();
     finishPlay(false);
     m_stream.reset();
     delete m_surface;
@@ -115,6 +129,8 @@ int GstMediaDevice::close()
 
 int GstMediaDevice::play()
 {
+    if (m_cd)
+        return m_cd->play();
     if (requireOpen())
         return m_lastError;
     if (m_atEnd && !m_stream->seek(m_timeline.streamNs(0)))
@@ -130,6 +146,8 @@ int GstMediaDevice::play()
 
 int GstMediaDevice::stop()
 {
+    if (m_cd)
+        return m_cd->stop();
     if (requireOpen())
         return m_lastError;
     if (m_mode == Mode::Playing || m_mode == Mode::Paused) {
@@ -143,6 +161,8 @@ int GstMediaDevice::stop()
 
 int GstMediaDevice::pause()
 {
+    if (m_cd)
+        return m_cd->pause();
     if (requireOpen())
         return m_lastError;
     if (m_mode == Mode::Playing) {
@@ -155,6 +175,8 @@ int GstMediaDevice::pause()
 
 int GstMediaDevice::resume()
 {
+    if (m_cd)
+        return m_cd->resume();
     if (requireOpen())
         return m_lastError;
     if (m_mode != Mode::Paused)
@@ -168,6 +190,8 @@ int GstMediaDevice::resume()
 
 int GstMediaDevice::seek(qint64 position)
 {
+    if (m_cd)
+        return m_cd->seek(position);
     if (requireOpen())
         return m_lastError;
     if (position < 0 || position > m_timeline.length(m_format))
@@ -189,11 +213,15 @@ int GstMediaDevice::seek(qint64 position)
 
 int GstMediaDevice::seekToStart()
 {
+    if (m_cd)
+        return m_cd->seekToStart();
     return seek(0);
 }
 
 int GstMediaDevice::setTimeFormat(TimeFormat format)
 {
+    if (m_cd)
+        return m_cd->setTimeFormat(format);
     if (requireOpen())
         return m_lastError;
     const bool supported = format == TimeFormat::Milliseconds
@@ -206,6 +234,8 @@ int GstMediaDevice::setTimeFormat(TimeFormat format)
 
 TimeFormat GstMediaDevice::timeFormat() const
 {
+    if (m_cd)
+        return m_cd->timeFormat();
     return m_format;
 }
 
@@ -216,6 +246,8 @@ qint64 GstMediaDevice::currentMs() const
 
 qint64 GstMediaDevice::length()
 {
+    if (m_cd)
+        return m_cd->length();
     if (requireOpen())
         return 0;
     return m_timeline.length(m_format);
@@ -223,6 +255,8 @@ qint64 GstMediaDevice::length()
 
 qint64 GstMediaDevice::position()
 {
+    if (m_cd)
+        return m_cd->position();
     if (requireOpen())
         return 0;
     return m_timeline.position(currentMs(), m_atEnd, m_format);
@@ -230,17 +264,23 @@ qint64 GstMediaDevice::position()
 
 Mode GstMediaDevice::mode()
 {
+    if (m_cd)
+        return m_cd->mode();
     requireOpen();
     return m_mode;
 }
 
 int GstMediaDevice::trackCount()
 {
+    if (m_cd)
+        return m_cd->trackCount();
     return requireOpen() ? 0 : 1;
 }
 
 qint64 GstMediaDevice::trackLength(int track)
 {
+    if (m_cd)
+        return m_cd->trackLength(track);
     if (requireOpen())
         return 0;
     if (track != 1) {
@@ -252,6 +292,8 @@ qint64 GstMediaDevice::trackLength(int track)
 
 qint64 GstMediaDevice::trackStart(int track)
 {
+    if (m_cd)
+        return m_cd->trackStart(track);
     if (requireOpen())
         return 0;
     if (track != 1)
@@ -261,6 +303,8 @@ qint64 GstMediaDevice::trackStart(int track)
 
 Capabilities GstMediaDevice::capabilities() const
 {
+    if (m_cd)
+        return m_cd->capabilities();
     return m_caps;
 }
 
@@ -277,6 +321,8 @@ int GstMediaDevice::setDisplayWindow(QWidget *window)
 
 int GstMediaDevice::setDisplayRect(const QRect &rect)
 {
+    if (m_cd)
+        return m_cd->setDisplayRect(rect);
     if (requireOpen())
         return m_lastError;
     if (!m_caps.hasVideo)
@@ -289,6 +335,8 @@ int GstMediaDevice::setDisplayRect(const QRect &rect)
 
 QRect GstMediaDevice::displayRect() const
 {
+    if (m_cd)
+        return m_cd->displayRect();
     return usesNaturalSize(m_rect) ? QRect(m_rect.topLeft(), naturalSize()) : m_rect;
 }
 
@@ -299,6 +347,8 @@ QSize GstMediaDevice::naturalSize() const
 
 int GstMediaDevice::eject()
 {
+    if (m_cd)
+        return m_cd->eject();
     if (requireOpen())
         return m_lastError;
     return done(UnsupportedFunction);
@@ -306,14 +356,25 @@ int GstMediaDevice::eject()
 
 int GstMediaDevice::setAudioEnabled(bool on)
 {
+    if (m_cd)
+        return m_cd->setAudioEnabled(on);
     if (requireOpen())
         return m_lastError;
     m_stream->setMuted(!on);
     return done(NoError);
 }
 
+int GstMediaDevice::discIdentity(quint32 &identity)
+{
+    if (m_cd)
+        return m_cd->discIdentity(identity);
+    return done(requireOpen() ? m_lastError : UnsupportedFunction);
+}
+
 int GstMediaDevice::lastError() const
 {
+    if (m_cd)
+        return m_cd->lastError();
     return m_lastError;
 }
 

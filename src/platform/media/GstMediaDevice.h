@@ -11,12 +11,13 @@
 
 namespace sonavex::media {
 
+class CdAudioDevice;
 class Playbin;
 class VideoSurface;
 
 // The media device on GStreamer: one playbin pipeline per open item. Drives
-// "WaveAudio", "Sequencer", "AVIVideo" and "DigitalVideo"; the time format
-// after open is milliseconds.
+// "WaveAudio", "Sequencer", "AVIVideo" and "DigitalVideo" itself (opening in
+// milliseconds) and hands "CDAudio" to a CdAudioDevice.
 class GstMediaDevice : public MediaDevice {
     Q_OBJECT
 public:
@@ -53,6 +54,7 @@ public:
 
     int eject() override;
     int setAudioEnabled(bool on) override;
+    int discIdentity(quint32 &identity) override;
     int lastError() const override;
 
     // How long open waits for the medium to become ready.
@@ -61,6 +63,7 @@ public:
 private:
     int done(int code);
     int requireOpen();
+    int openCd(const QString &drive);
     int openFile(const QString &element, const QString &type);
     qint64 currentMs() const;
     void finishPlay(bool ok);
@@ -69,6 +72,7 @@ private:
     void onFrame(const QImage &frame);
     void attachSurface();
 
+    std::unique_ptr<CdAudioDevice> m_cd; // the open CD, to which every call goes
     std::unique_ptr<Playbin> m_stream;
     Capabilities m_caps;
     MediaTimeline m_timeline;

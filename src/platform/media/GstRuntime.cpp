@@ -6,9 +6,28 @@
 
 namespace sonavex::media {
 
+namespace {
+
+// playbin would pick cdparanoiasrc for cdda://, which cannot read CD images;
+// cdiocddasrc reads drives and images alike.
+void preferCdioSource()
+{
+    if (GstPluginFeature *paranoia = gst_registry_lookup_feature(gst_registry_get(), "cdparanoiasrc")) {
+        gst_plugin_feature_set_rank(paranoia, GST_RANK_NONE);
+        gst_object_unref(paranoia);
+    }
+}
+
+} // namespace
+
 bool ensureGstreamer()
 {
-    static const bool ok = gst_init_check(nullptr, nullptr, nullptr);
+    static const bool ok = [] {
+        if (!gst_init_check(nullptr, nullptr, nullptr))
+            return false;
+        preferCdioSource();
+        return true;
+    }();
     return ok;
 }
 

@@ -56,7 +56,7 @@ public:
     virtual int seek(qint64 position) = 0;
     virtual int seekToStart() = 0;
 
-    // A device opens in milliseconds.
+    // A device opens in milliseconds; CD audio in tmsf.
     virtual int setTimeFormat(TimeFormat format) = 0;
     virtual TimeFormat timeFormat() const = 0;
 
@@ -86,6 +86,12 @@ public:
     virtual int setAudioEnabled(bool on)
     {
         Q_UNUSED(on);
+        return UnsupportedFunction;
+    }
+    // The inserted disc's identity ("info cdaudio identity"); only CD audio has one.
+    virtual int discIdentity(quint32 &identity)
+    {
+        Q_UNUSED(identity);
         return UnsupportedFunction;
     }
     virtual int lastError() const = 0;

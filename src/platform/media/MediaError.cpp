@@ -32,6 +32,7 @@ const char *sentence(int code)
     case CdUnavailable: return "The CD audio device is not available";
     case EmptyCommand: return "The command string is empty";
     case NoVideo: return "The device has no video";
+    case NoDisc: return "There is no audio disc in the drive";
     }
     return nullptr;
 }

@@ -32,6 +32,7 @@ enum MediaError : int {
     CdUnavailable,
     EmptyCommand,
     NoVideo,
+    NoDisc,
 };
 
 // Description of a code: "MediaLayer: " + sentence + ".", at most 127 characters.

@@ -59,6 +59,17 @@ QString positionText(qint64 value, TimeFormat format)
     return QString::number(value);
 }
 
+int currentTrack(MediaDevice &device)
+{
+    if (device.capabilities().deviceType != deviceTypes::CdAudio)
+        return device.trackCount() > 0 ? 1 : 0;
+    const TimeFormat format = device.timeFormat();
+    device.setTimeFormat(TimeFormat::Tmsf);
+    const qint64 tmsf = device.position();
+    device.setTimeFormat(format);
+    return int(tmsf & 0xFF);
+}
+
 QString rectText(const QRect &rect)
 {
     return QStringLiteral("%1 %2 %3 %4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
@@ -338,22 +349,25 @@ int MediaLayer::status(Entry &entry, const Command &command, QString &answer)
     const TimeFormat format = device.timeFormat();
     // No medium has this many tracks; the bound keeps the number an int.
     const int track = int(std::clamp<qint64>(command.number.value_or(0), 0, 1000));
-    if (item == QLatin1String("length"))
-        answer = positionText(command.number ? device.trackLength(track) : device.length(), format);
+    if (item == QLatin1String("length")) // lengths have no track field
+        answer = positionText(command.number ? device.trackLength(track) : device.length(),
+                              format == TimeFormat::Tmsf ? TimeFormat::Msf : format);
     else if (item == QLatin1String("position"))
         answer = positionText(command.number ? device.trackStart(track) : device.position(), format);
     else if (item == QLatin1String("start position"))
         answer = positionText(device.trackStart(1), format);
     else if (item == QLatin1String("mode"))
         answer = modeText(device.mode());
-    else if (item == QLatin1String("ready") || item == QLatin1String("media present"))
+    else if (item == QLatin1String("ready"))
         answer = boolText(device.isOpen());
+    else if (item == QLatin1String("media present"))
+        answer = boolText(device.mode() != Mode::Open);
     else if (item == QLatin1String("time format"))
         answer = timeFormatText(format);
     else if (item == QLatin1String("number of tracks"))
         answer = QString::number(device.trackCount());
-    else // current track: a file is a single track
-        answer = QString::number(device.trackCount() > 0 ? 1 : 0);
+    else // current track: a file is a single track; a CD tells it in tmsf
+        answer = QString::number(currentTrack(device));
     const int code = device.lastError();
     if (code)
         answer.clear();
@@ -367,8 +381,12 @@ int MediaLayer::info(Entry &entry, const Command &command, QString &answer)
         answer = QStringLiteral("Sonavex %1 (GStreamer)").arg(caps.deviceType);
     else if (command.item == QLatin1String("file"))
         answer = entry.element;
-    else // identity: only a CD has one
-        return UnsupportedFunction;
+    else { // identity
+        quint32 identity = 0;
+        if (const int code = entry.device->discIdentity(identity))
+            return code;
+        answer = QString::number(identity);
+    }
     return NoError;
 }
 

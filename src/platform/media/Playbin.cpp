@@ -9,6 +9,7 @@
 #include <gst/video/video.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <cstring>
 
@@ -118,12 +119,24 @@ Playbin::Playbin(const QString &path, QObject *parent) : QObject(parent)
 {
     if (!ensureGstreamer())
         return;
+    GCharPtr uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
+    build(QByteArray(uri.get()));
+}
+
+Playbin::Playbin(const QString &device, int track, QObject *parent)
+    : QObject(parent), m_sourceDevice(QFile::encodeName(device))
+{
+    if (ensureGstreamer())
+        build("cdda://" + QByteArray::number(track));
+}
+
+void Playbin::build(const QByteArray &uri)
+{
     GstElement *playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin)
         return;
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
 
-    GCharPtr uri(gst_filename_to_uri(path.toLocal8Bit().constData(), nullptr));
     GstElement *videoSink = gst_element_factory_make("appsink", nullptr);
     CapsPtr videoCaps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr));
     g_object_set(videoSink, "caps", videoCaps.get(), "sync", TRUE, "max-buffers", 1u, "drop", TRUE,
@@ -133,13 +146,21 @@ Playbin::Playbin(const QString &path, QObject *parent) : QObject(parent)
     callbacks.new_sample = &Playbin::onNewSample;
     gst_app_sink_set_callbacks(GST_APP_SINK(videoSink), &callbacks, this, nullptr);
 
-    g_object_set(playbin, "uri", uri.get(), "flags", PlayFlags, "audio-sink", makeAudioSink(), "video-sink",
+    g_object_set(playbin, "uri", uri.constData(), "flags", PlayFlags, "audio-sink", makeAudioSink(), "video-sink",
                  videoSink, nullptr);
     g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
+    if (!m_sourceDevice.isEmpty())
+        g_signal_connect(playbin, "source-setup", G_CALLBACK(&Playbin::onSourceSetup), this);
 
     m_bus.reset(gst_element_get_bus(playbin));
     m_watch = new BusWatch(BusPtr(GST_BUS(gst_object_ref(m_bus.get()))),
                            [this](GstMessage *message) { handleMessage(message); }, this);
+}
+
+void Playbin::onSourceSetup(GstElement *, GstElement *source, gpointer self)
+{
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "device"))
+        g_object_set(source, "device", static_cast<Playbin *>(self)->m_sourceDevice.constData(), nullptr);
 }
 
 Playbin::~Playbin()
@@ -241,6 +262,14 @@ bool Playbin::seek(qint64 positionNs)
     return m_pipeline && gst_element_seek_simple(m_pipeline.get(), GST_FORMAT_TIME,
                                                  GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                                                  qMax<qint64>(positionNs, 0));
+}
+
+bool Playbin::seekTrack(int track)
+{
+    // The source counts tracks from 0.
+    return m_pipeline && gst_element_seek(m_pipeline.get(), 1.0, gst_format_get_by_nick("track"),
+                                          GST_SEEK_FLAG_FLUSH, GST_SEEK_TYPE_SET, qMax(track - 1, 0),
+                                          GST_SEEK_TYPE_NONE, -1);
 }
 
 void Playbin::setMuted(bool muted)

@@ -24,6 +24,9 @@ class Playbin : public QObject {
     Q_OBJECT
 public:
     explicit Playbin(const QString &path, QObject *parent = nullptr);
+    // An audio CD from its first audio track `track` on; `device` is the
+    // drive or .cue image.
+    Playbin(const QString &device, int track, QObject *parent = nullptr);
     ~Playbin() override;
 
     // Pauses the pipeline and waits, at most `timeoutMs`, until it has
@@ -46,6 +49,8 @@ public:
     bool pause();
     // Flushing, accurate seek; the pipeline keeps its state.
     bool seek(qint64 positionNs);
+    // CD audio: moves to the start of a track (the disc's numbering).
+    bool seekTrack(int track);
     void setMuted(bool muted);
 
 Q_SIGNALS:
@@ -61,11 +66,14 @@ private:
     void deliverFrame();
     void handleMessage(GstMessage *message);
     void readStreamInfo();
+    void build(const QByteArray &uri);
+    static void onSourceSetup(GstElement *playbin, GstElement *source, gpointer self);
 
     ElementPtr m_pipeline;
     BusPtr m_bus;
     BusWatch *m_watch = nullptr;
     bool m_missingPlugin = false;
+    QByteArray m_sourceDevice; // the CD drive or image handed to the source
 
     QString m_mediaType;
     bool m_hasAudio = false;

@@ -64,8 +64,22 @@ MediaFixtures::MediaFixtures()
                               "audiotestsrc num-buffers=92 samplesperbuffer=1152 ! audio/x-raw,rate=44100,channels=2 ! "
                               "audioconvert ! twolamemp2enc ! mux.")
                    .arg(path(QStringLiteral("clip.mpg"))));
+    const QString raw = path(QStringLiteral("tone.raw"));
+    m_ready = m_ready
+        && make(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                        QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+                                        QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed"),
+                                        QStringLiteral("-L"), raw, QStringLiteral("synth"), QStringLiteral("0.4"),
+                                        QStringLiteral("sine"), QStringLiteral("330")});
     if (!m_ready)
         return;
+    QFile rawFile(raw);
+    m_ready = rawFile.open(QIODevice::ReadOnly);
+    const QByteArray track = rawFile.readAll(); // 0.4 s: exactly 30 sectors
+    write(QStringLiteral("disc.bin"), track + track);
+    write(QStringLiteral("disc.cue"), "FILE \"disc.bin\" BINARY\n"
+                                      "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                      "  TRACK 02 AUDIO\n    INDEX 01 00:00:30\n");
     QFile mpg(path(QStringLiteral("clip.mpg")));
     m_ready = mpg.open(QIODevice::ReadOnly);
     write(QStringLiteral("clip.dat"), videoCdFile(mpg.readAll()));

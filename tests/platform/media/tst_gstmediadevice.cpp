@@ -119,7 +119,7 @@ void TestGstMediaDevice::forcedDeviceType_data()
     QTest::newRow("mpeg as avi") << "clip.mpg" << "AVIVideo" << int(WrongDeviceType);
     for (const char *type : {"DAT", "MMMovie", "Other", "Overlay", "Scanner", "VCR", "Videodisc", "Bogus"})
         QTest::newRow(type) << "tone.wav" << type << int(NoDriver);
-    QTest::newRow("cd audio") << "" << "CDAudio" << int(CdUnavailable);
+    QTest::newRow("wave as cd") << "tone.wav" << "CDAudio" << int(CdUnavailable);
     QTest::newRow("no element") << "" << "WaveAudio" << int(NoElement);
 }
 

@@ -82,8 +82,7 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("wrong device") << none << "open %avi type waveaudio" << int(WrongDeviceType) << "";
     QTest::newRow("missing file") << none << "open %dir/none.wav" << int(FileNotFound) << "";
     QTest::newRow("type needs file") << none << "open waveaudio" << int(NoElement) << "";
-    QTest::newRow("cd later") << none << "open cdaudio" << int(CdUnavailable) << "";
-    QTest::newRow("cd identity") << none << "info cdaudio identity" << int(CdUnavailable) << "";
+    QTest::newRow("not a cd") << none << "open %wav type cdaudio" << int(CdUnavailable) << "";
     QTest::newRow("open bad word") << none << "open %wav colour red" << int(BadParameter) << "";
     QTest::newRow("alias missing") << none << "open %wav alias" << int(MissingParameter) << "";
     QTest::newRow("close") << wav << "close a" << 0 << "";
@@ -240,7 +239,7 @@ void TestMediaLayer::consoleLeavesPlayerAlone()
 
 void TestMediaLayer::errorTexts()
 {
-    for (int code = UnknownCommand; code <= NoVideo; ++code) {
+    for (int code = UnknownCommand; code <= NoDisc; ++code) {
         const QString text = MediaLayer::errorText(code);
         QVERIFY2(text.startsWith(QLatin1String("MediaLayer: ")) && text.endsWith(QLatin1Char('.')),
                  qPrintable(text));

@@ -1,0 +1,331 @@
+#include "platform/media/CdAudioDevice.h"
+
+#include "platform/media/CdTime.h"
+#include "platform/media/DeviceType.h"
+#include "platform/media/GstMediaDevice.h"
+#include "platform/media/Playbin.h"
+
+namespace sonavex::media {
+
+namespace {
+constexpr qint64 NsPerSector = 1000000000 / 75;
+} // namespace
+
+CdAudioDevice::CdAudioDevice(QObject *parent) : MediaDevice(parent) {}
+
+CdAudioDevice::~CdAudioDevice()
+{
+    close();
+}
+
+int CdAudioDevice::done(int code)
+{
+    m_lastError = code;
+    return code;
+}
+
+int CdAudioDevice::requireDisc()
+{
+    if (!m_open)
+        return done(DeviceNotOpen);
+    return done(m_stream ? NoError : NoDisc);
+}
+
+bool CdAudioDevice::isOpen() const
+{
+    return m_open;
+}
+
+int CdAudioDevice::open(const QString &element, const QString &)
+{
+    close();
+    if (const int code = readCdToc(element, m_toc))
+        return done(code);
+    const CdTrack *first = m_toc.firstAudioTrack();
+    auto stream = std::make_unique<Playbin>(element, first->number);
+    if (const int code = stream->preroll(GstMediaDevice::OpenTimeoutMs))
+        return done(code);
+    m_stream = std::move(stream);
+    connect(m_stream.get(), &Playbin::endOfStream, this, &CdAudioDevice::onTrackEnd);
+    connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
+    m_drive = element;
+    m_track = first->number;
+    m_heldLsn = first->startLsn;
+    m_format = TimeFormat::Tmsf;
+    m_mode = Mode::Stopped;
+    m_open = true;
+    return done(NoError);
+}
+
+int CdAudioDevice::close()
+{
+    finishPlay(false);
+    m_stream.reset();
+    m_toc = CdToc();
+    m_open = false;
+    m_atEnd = false;
+    m_heldLsn.reset();
+    m_mode = Mode::NotReady;
+    return done(NoError);
+}
+
+int CdAudioDevice::currentLsn() const
+{
+    if (m_atEnd)
+        return m_toc.lastAudioTrack()->startLsn + m_toc.lastAudioTrack()->sectors;
+    if (m_heldLsn)
+        return *m_heldLsn;
+    const CdTrack *track = m_toc.track(m_track);
+    const qint64 ns = qMax<qint64>(m_stream->positionNs(), 0);
+    return track->startLsn + int(qMin<qint64>(ns / NsPerSector, qMax(track->sectors - 1, 0)));
+}
+
+int CdAudioDevice::seekSector(int lsn)
+{
+    const CdTrack *track = m_toc.trackAt(lsn);
+    if (!track || !track->audio)
+        return OutOfRange;
+    if (track->number != m_track && !m_stream->seekTrack(track->number))
+        return PlaybackFailed;
+    m_track = track->number;
+    if (lsn > track->startLsn && !m_stream->seek((lsn - track->startLsn) * NsPerSector))
+        return PlaybackFailed;
+    m_heldLsn = lsn;
+    m_atEnd = false;
+    return NoError;
+}
+
+int CdAudioDevice::play()
+{
+    if (requireDisc())
+        return m_lastError;
+    if (m_atEnd) {
+        if (const int code = seekSector(m_toc.firstAudioTrack()->startLsn))
+            return done(code);
+    }
+    if (!m_stream->play())
+        return done(PlaybackFailed);
+    m_heldLsn.reset();
+    m_mode = Mode::Playing;
+    m_playPending = true;
+    return done(NoError);
+}
+
+int CdAudioDevice::stop()
+{
+    if (requireDisc())
+        return m_lastError;
+    if (m_mode == Mode::Playing) {
+        m_heldLsn = currentLsn();
+        m_stream->pause();
+        finishPlay(false);
+    }
+    m_mode = Mode::Stopped;
+    return done(NoError);
+}
+
+// A paused CD reports the mode stopped; play (and resume) go on from there.
+int CdAudioDevice::pause()
+{
+    return stop();
+}
+
+int CdAudioDevice::resume()
+{
+    return play();
+}
+
+int CdAudioDevice::seek(qint64 position)
+{
+    if (requireDisc())
+        return m_lastError;
+    const std::optional<int> lsn = cdSector(m_toc, position, m_format);
+    const CdTrack *last = m_toc.lastAudioTrack();
+    const int end = last->startLsn + last->sectors;
+    if (!lsn || *lsn < m_toc.firstAudioTrack()->startLsn || *lsn > end)
+        return done(OutOfRange);
+    m_stream->pause();
+    finishPlay(false);
+    m_mode = Mode::Stopped;
+    if (*lsn == end) {
+        m_atEnd = true;
+        return done(NoError);
+    }
+    return done(seekSector(*lsn));
+}
+
+int CdAudioDevice::seekToStart()
+{
+    if (requireDisc())
+        return m_lastError;
+    return seek(cdPosition(m_toc, m_toc.firstAudioTrack()->startLsn, m_format));
+}
+
+int CdAudioDevice::setTimeFormat(TimeFormat format)
+{
+    if (!m_open)
+        return done(DeviceNotOpen);
+    if (format == TimeFormat::Frames)
+        return done(UnsupportedTimeFormat);
+    m_format = format;
+    return done(NoError);
+}
+
+TimeFormat CdAudioDevice::timeFormat() const
+{
+    return m_format;
+}
+
+// The disc plays to the end of its last audio track.
+qint64 CdAudioDevice::length()
+{
+    if (requireDisc())
+        return 0;
+    const CdTrack *last = m_toc.lastAudioTrack();
+    const int end = last->startLsn + last->sectors;
+    return m_format == TimeFormat::Milliseconds ? cdPosition(m_toc, end, m_format)
+                                                : cdLength(end - m_toc.firstAudioTrack()->startLsn, m_format);
+}
+
+qint64 CdAudioDevice::position()
+{
+    if (requireDisc())
+        return 0;
+    return cdPosition(m_toc, currentLsn(), m_format);
+}
+
+Mode CdAudioDevice::mode()
+{
+    if (!m_open) {
+        done(DeviceNotOpen);
+        return Mode::NotReady;
+    }
+    done(NoError);
+    return m_stream ? m_mode : Mode::Open;
+}
+
+int CdAudioDevice::trackCount()
+{
+    if (requireDisc())
+        return 0;
+    return int(m_toc.tracks.size());
+}
+
+qint64 CdAudioDevice::trackLength(int track)
+{
+    if (requireDisc())
+        return 0;
+    const CdTrack *found = m_toc.track(track);
+    if (!found) {
+        done(OutOfRange);
+        return 0;
+    }
+    return cdLength(found->sectors, m_format);
+}
+
+qint64 CdAudioDevice::trackStart(int track)
+{
+    if (requireDisc())
+        return 0;
+    const CdTrack *found = m_toc.track(track);
+    if (!found) {
+        done(OutOfRange);
+        return 0;
+    }
+    return cdPosition(m_toc, found->startLsn, m_format);
+}
+
+Capabilities CdAudioDevice::capabilities() const
+{
+    if (!m_open)
+        return {};
+    return Capabilities{true, true, false, true, deviceTypes::CdAudio};
+}
+
+int CdAudioDevice::setDisplayWindow(QWidget *)
+{
+    return done(NoError);
+}
+
+int CdAudioDevice::setDisplayRect(const QRect &)
+{
+    return done(m_open ? NoVideo : DeviceNotOpen);
+}
+
+QRect CdAudioDevice::displayRect() const
+{
+    return {};
+}
+
+QSize CdAudioDevice::naturalSize() const
+{
+    return {};
+}
+
+// The tray opens; the device stays open without a disc until closed.
+int CdAudioDevice::eject()
+{
+    if (!m_open)
+        return done(DeviceNotOpen);
+    if (const int code = ejectCd(m_drive))
+        return done(code);
+    finishPlay(false);
+    m_stream.reset();
+    m_mode = Mode::Open;
+    return done(NoError);
+}
+
+int CdAudioDevice::setAudioEnabled(bool on)
+{
+    if (requireDisc())
+        return m_lastError;
+    m_stream->setMuted(!on);
+    return done(NoError);
+}
+
+int CdAudioDevice::discIdentity(quint32 &identity)
+{
+    if (requireDisc())
+        return m_lastError;
+    identity = m_toc.discId();
+    return done(NoError);
+}
+
+int CdAudioDevice::lastError() const
+{
+    return m_lastError;
+}
+
+void CdAudioDevice::finishPlay(bool ok)
+{
+    if (!m_playPending)
+        return;
+    m_playPending = false;
+    QMetaObject::invokeMethod(this, [this, ok] { Q_EMIT finished(ok); }, Qt::QueuedConnection);
+}
+
+// Play runs on into the next audio track, to the end of the disc.
+void CdAudioDevice::onTrackEnd()
+{
+    for (const CdTrack &track : m_toc.tracks) {
+        if (track.number > m_track && track.audio) {
+            if (m_stream->seekTrack(track.number)) {
+                m_track = track.number;
+                return;
+            }
+            break;
+        }
+    }
+    reachEnd(true);
+}
+
+void CdAudioDevice::reachEnd(bool ok)
+{
+    m_stream->pause();
+    m_heldLsn.reset();
+    m_atEnd = true;
+    m_mode = Mode::Stopped;
+    finishPlay(ok);
+}
+
+} // namespace sonavex::media

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/media/CdToc.h"
+#include "platform/media/MediaDevice.h"
+
+#include <memory>
+#include <optional>
+
+namespace sonavex::media {
+
+class Playbin;
+
+// The "CDAudio" device: an audio CD in a drive, or a BIN/CUE image, played
+// through GStreamer's cdiocddasrc. Positions are disc positions; play runs on
+// from track to track to the end of the disc. As on the original platform, a
+// paused CD reports the mode stopped, and the device opens in tmsf.
+class CdAudioDevice : public MediaDevice {
+    Q_OBJECT
+public:
+    explicit CdAudioDevice(QObject *parent = nullptr);
+    ~CdAudioDevice() override;
+
+    // `element`: the drive or .cue image; empty for the default drive.
+    int open(const QString &element, const QString &deviceType) override;
+    int close() override;
+    bool isOpen() const override;
+
+    int play() override;
+    int stop() override;
+    int pause() override;
+    int resume() override;
+    int seek(qint64 position) override;
+    int seekToStart() override;
+
+    int setTimeFormat(TimeFormat format) override;
+    TimeFormat timeFormat() const override;
+
+    qint64 length() override;
+    qint64 position() override;
+    Mode mode() override;
+    int trackCount() override;
+    qint64 trackLength(int track) override;
+    qint64 trackStart(int track) override;
+
+    Capabilities capabilities() const override;
+
+    int setDisplayWindow(QWidget *window) override;
+    int setDisplayRect(const QRect &rect) override;
+    QRect displayRect() const override;
+    QSize naturalSize() const override;
+
+    int eject() override;
+    int setAudioEnabled(bool on) override;
+    int discIdentity(quint32 &identity) override;
+    int lastError() const override;
+
+private:
+    int done(int code);
+    int requireDisc();
+    int currentLsn() const;
+    int seekSector(int lsn);
+    void finishPlay(bool ok);
+    void onTrackEnd();
+    void reachEnd(bool ok);
+
+    QString m_drive;
+    CdToc m_toc;
+    std::unique_ptr<Playbin> m_stream;
+    int m_track = 0; // the track the stream plays
+    TimeFormat m_format = TimeFormat::Tmsf;
+    Mode m_mode = Mode::NotReady;
+    bool m_open = false;
+    bool m_atEnd = false;
+    bool m_playPending = false;
+    std::optional<int> m_heldLsn; // after a seek, stop or pause, until play starts again
+    int m_lastError = NoError;
+};
+
+} // namespace sonavex::media

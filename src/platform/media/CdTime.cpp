@@ -1,0 +1,78 @@
+#include "platform/media/CdTime.h"
+
+namespace sonavex::media {
+
+namespace {
+
+constexpr int SectorsPerSecond = 75;
+constexpr int LeadInSectors = 150;
+
+qint64 packMsf(qint64 sectors)
+{
+    const qint64 minutes = qMin<qint64>(sectors / (60 * SectorsPerSecond), 255);
+    const qint64 seconds = sectors / SectorsPerSecond % 60;
+    return minutes | (seconds << 8) | ((sectors % SectorsPerSecond) << 16);
+}
+
+std::optional<qint64> unpackMsf(qint64 packed)
+{
+    const qint64 minutes = packed & 0xFF;
+    const qint64 seconds = (packed >> 8) & 0xFF;
+    const qint64 frames = (packed >> 16) & 0xFF;
+    if (packed < 0 || packed > 0xFFFFFF || seconds > 59 || frames >= SectorsPerSecond)
+        return std::nullopt;
+    return (minutes * 60 + seconds) * SectorsPerSecond + frames;
+}
+
+} // namespace
+
+qint64 cdPosition(const CdToc &toc, int lsn, TimeFormat format)
+{
+    switch (format) {
+    case TimeFormat::Msf:
+        return packMsf(lsn + LeadInSectors);
+    case TimeFormat::Tmsf: {
+        const CdTrack *track = toc.trackAt(lsn);
+        if (!track)
+            track = lsn >= toc.leadoutLsn && !toc.tracks.isEmpty() ? &toc.tracks.last() : toc.firstAudioTrack();
+        if (!track)
+            return 0;
+        return track->number | (packMsf(qMax(lsn - track->startLsn, 0)) << 8);
+    }
+    default:
+        return qint64(lsn) * 1000 / SectorsPerSecond;
+    }
+}
+
+qint64 cdLength(int sectors, TimeFormat format)
+{
+    return format == TimeFormat::Milliseconds || format == TimeFormat::Frames
+        ? qint64(sectors) * 1000 / SectorsPerSecond
+        : packMsf(sectors);
+}
+
+std::optional<int> cdSector(const CdToc &toc, qint64 value, TimeFormat format)
+{
+    std::optional<qint64> lsn;
+    switch (format) {
+    case TimeFormat::Msf:
+        if (const auto sectors = unpackMsf(value))
+            lsn = *sectors - LeadInSectors;
+        break;
+    case TimeFormat::Tmsf:
+        if (const CdTrack *track = toc.track(int(value & 0xFF))) {
+            if (const auto sectors = unpackMsf(value >> 8))
+                lsn = track->startLsn + *sectors;
+        }
+        break;
+    default:
+        if (value >= 0 && value <= qint64(toc.leadoutLsn) * 1000)
+            lsn = value * SectorsPerSecond / 1000; // the sector that holds the millisecond
+        break;
+    }
+    if (!lsn || *lsn < 0 || *lsn > toc.leadoutLsn)
+        return std::nullopt;
+    return int(*lsn);
+}
+
+} // namespace sonavex::media

@@ -1,0 +1,117 @@
+#include "platform/media/CdToc.h"
+
+#include "platform/media/MediaError.h"
+
+#include <cdio/cdio.h>
+
+#include <QFile>
+
+#include <memory>
+
+namespace sonavex::media {
+
+namespace {
+
+struct CdioCloser {
+    void operator()(CdIo_t *cdio) const { cdio_destroy(cdio); }
+};
+using CdioPtr = std::unique_ptr<CdIo_t, CdioCloser>;
+
+int digitSum(int n)
+{
+    int sum = 0;
+    for (; n > 0; n /= 10)
+        sum += n % 10;
+    return sum;
+}
+
+// Seconds of a sector counted from the disc's very start, 2 s before LSN 0.
+int msfSeconds(int lsn)
+{
+    return (lsn + CDIO_PREGAP_SECTORS) / CDIO_CD_FRAMES_PER_SEC;
+}
+
+} // namespace
+
+quint32 CdToc::discId() const
+{
+    if (tracks.isEmpty())
+        return 0;
+    int sum = 0;
+    for (const CdTrack &track : tracks)
+        sum += digitSum(msfSeconds(track.startLsn));
+    const int total = msfSeconds(leadoutLsn) - msfSeconds(tracks.first().startLsn);
+    return (quint32(sum % 0xFF) << 24) | (quint32(total) << 8) | quint32(tracks.size());
+}
+
+const CdTrack *CdToc::trackAt(int lsn) const
+{
+    for (const CdTrack &track : tracks) {
+        if (lsn >= track.startLsn && lsn < track.startLsn + track.sectors)
+            return &track;
+    }
+    return nullptr;
+}
+
+const CdTrack *CdToc::track(int number) const
+{
+    for (const CdTrack &track : tracks) {
+        if (track.number == number)
+            return &track;
+    }
+    return nullptr;
+}
+
+const CdTrack *CdToc::firstAudioTrack() const
+{
+    for (const CdTrack &track : tracks) {
+        if (track.audio)
+            return &track;
+    }
+    return nullptr;
+}
+
+const CdTrack *CdToc::lastAudioTrack() const
+{
+    for (auto it = tracks.crbegin(); it != tracks.crend(); ++it) {
+        if (it->audio)
+            return &*it;
+    }
+    return nullptr;
+}
+
+int readCdToc(const QString &device, CdToc &toc)
+{
+    toc = CdToc();
+    const QByteArray source = QFile::encodeName(device);
+    CdioPtr cdio(cdio_open(source.isEmpty() ? nullptr : source.constData(), DRIVER_UNKNOWN));
+    if (!cdio)
+        return CdUnavailable;
+    const track_t first = cdio_get_first_track_num(cdio.get());
+    const track_t count = cdio_get_num_tracks(cdio.get());
+    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0)
+        return NoDisc;
+    toc.leadoutLsn = cdio_get_track_lsn(cdio.get(), CDIO_CDROM_LEADOUT_TRACK);
+    for (track_t i = first; i < first + count; ++i) {
+        CdTrack track;
+        track.number = i;
+        track.startLsn = cdio_get_track_lsn(cdio.get(), i);
+        track.audio = cdio_get_track_format(cdio.get(), i) == TRACK_FORMAT_AUDIO;
+        toc.tracks << track;
+    }
+    for (int i = 0; i < toc.tracks.size(); ++i) {
+        const int end = i + 1 < toc.tracks.size() ? toc.tracks.at(i + 1).startLsn : toc.leadoutLsn;
+        toc.tracks[i].sectors = end - toc.tracks.at(i).startLsn;
+    }
+    return toc.firstAudioTrack() ? NoError : NoDisc;
+}
+
+int ejectCd(const QString &device)
+{
+    const QByteArray drive = QFile::encodeName(device);
+    return cdio_eject_media_drive(drive.isEmpty() ? nullptr : drive.constData()) == DRIVER_OP_SUCCESS
+        ? NoError
+        : UnsupportedFunction;
+}
+
+} // namespace sonavex::media

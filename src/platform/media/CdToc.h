@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace sonavex::media {
+
+// The table of contents of an audio CD (or of a BIN/CUE image), read with libcdio.
+struct CdTrack {
+    int number = 0;
+    int startLsn = 0; // logical sector number; 75 sectors a second
+    int sectors = 0;
+    bool audio = false;
+};
+
+struct CdToc {
+    QList<CdTrack> tracks; // in disc order
+    int leadoutLsn = 0;
+
+    // The disc's identity as the CDDB scheme computes it from the track starts.
+    quint32 discId() const;
+    // The track holding `lsn`, or nullptr.
+    const CdTrack *trackAt(int lsn) const;
+    const CdTrack *track(int number) const;
+    const CdTrack *firstAudioTrack() const;
+    const CdTrack *lastAudioTrack() const;
+};
+
+// Reads the disc in `device` (a drive or a .cue file; empty: the default
+// drive). Returns 0 or the layer's error code.
+int readCdToc(const QString &device, CdToc &toc);
+
+// Opens the drive's tray. Returns 0 or the layer's error code.
+int ejectCd(const QString &device);
+
+} // namespace sonavex::media

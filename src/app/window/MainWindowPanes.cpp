@@ -2,9 +2,10 @@
 // folder panes, history, console, picture view and CD page.
 #include "app/window/MainWindowUi.h"
 
+#include "app/commands/CommandNames.h"
+#include "app/window/Named.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
-#include "app/commands/CommandNames.h"
 #include "browse/FileListBox.h"
 #include "controls/ComboBox98.h"
 
@@ -19,13 +20,6 @@
 
 namespace sonavex {
 namespace {
-
-template <typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QVBoxLayout *fillLayout(QWidget *widget)
 {

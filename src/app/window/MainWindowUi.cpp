@@ -1,5 +1,7 @@
 #include "app/window/MainWindowUi.h"
 
+#include "app/window/Named.h"
+
 #include "app/commands/CommandNames.h"
 #include "app/window/StatusLine.h"
 #include "app/window/ToolGlyphs.h"
@@ -22,13 +24,6 @@ namespace sonavex {
 namespace {
 
 const QString kIdleText = QStringLiteral("Welcome to Sonavex! Press F9 to configure SX.");
-
-template <typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QFrame *panel(QWidget *parent, const char *name, int height)
 {
@@ -123,8 +118,6 @@ void MainWindowUi::setupUi(QMainWindow *form)
     KeloBevel3->setBevelStyle(TKeloBevel::bsRaised);
     column->addWidget(KeloBevel3);
 
-    setupToolbar(body);
-    column->addWidget(Panel1);
     setupFavouritesBar(body);
     column->addWidget(Panel2);
     setupClientArea(body);
@@ -133,6 +126,10 @@ void MainWindowUi::setupUi(QMainWindow *form)
     column->addWidget(Panel3);
     setupStatusLine(body);
     column->addWidget(Panel5);
+    // Made last so that its buttons come last in the Tab order and the
+    // window does not open with a button focused.
+    setupToolbar(body);
+    column->insertWidget(1, Panel1);
     form->setCentralWidget(body);
 
     setupTimers(form);

@@ -99,6 +99,13 @@ void TestMainWindowView::designLayout()
     QVERIFY(rig.ui.RxSpeedButton1->toolTip().isEmpty());
     QCOMPARE(rig.ui.RxSpeedButton1->statusTip(), QStringLiteral("Play [Enter]"));
     QVERIFY(rig.ui.Timeelapsed1->isChecked());
+
+    // The window opens with a control focused, not a tool button; the
+    // buttons are still reached with Tab.
+    rig.start();
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY(!qobject_cast<QToolButton *>(QApplication::focusWidget()));
+    QCOMPARE(rig.ui.RxSpeedButton5->focusPolicy(), Qt::TabFocus);
 }
 
 // Hide the toolbar, hide the favourites bar, show the favourites bar, show

@@ -12,6 +12,8 @@
 #include "search/ConfFavoritesDialog.h"
 #include "search/FindForm.h"
 
+#include "app/commands/CommandTable.h"
+
 #include <QDir>
 
 namespace sonavex {
@@ -38,6 +40,8 @@ int runApplication(int argc, char *argv[])
     AboutWindow about(&form);
     TOptForm options(&form);
     TFindForm find(&form);
+
+    form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
 
     form.hide();
     TAviWin videoWindow(settings.AviLeft, settings.AviTop);

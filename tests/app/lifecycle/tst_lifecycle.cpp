@@ -1,10 +1,14 @@
 #include "app/MusicForm.h"
+#include "app/commands/CommandNames.h"
+#include "app/commands/CommandTable.h"
 #include "app/window/MainWindowUi.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 
 #include <QFrame>
+#include <QAction>
 #include <QMap>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
@@ -182,6 +186,31 @@ private Q_SLOTS:
         app.form->setWindowState(Qt::WindowMaximized);
         app.form->close();
         QCOMPARE(app.store.committed.value("Options/wsLastSaved"), expected);
+    }
+
+    void everyCommandOfThisReleaseIsBound()
+    {
+        Started app;
+        QSet<QString> unbound;
+        const auto check = [&](const QString &name) {
+            if (!name.isEmpty() && !app.form->commands().isBound(name))
+                unbound.insert(name);
+        };
+        for (const QObject *object : app.form->findChildren<QObject *>()) {
+            check(handlerName(object));
+            if (const auto *widget = qobject_cast<const QWidget *>(object))
+                check(doubleClickHandlerName(widget));
+            if (const auto *menu = qobject_cast<const QMenu *>(object))
+                check(popupHandlerName(menu));
+        }
+        // Commands whose features come with later releases ("Descriptions..." has
+        // none), and the about window, which the program entry binds.
+        const QSet<QString> later = {
+            "CopyBtnClick", "MoveBtnClick", "Renamefile1Click", "NewBtnClick", "DelBtnClick", "Run1Click",
+            "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "AddBtnClick", "VolumeBtnClick",
+            "Findfiles1Click", "Options1Click", "Configurefavorites1Click", "console1Click", "About1Click",
+            "EjectCDdisk1Click", "viewpanel1Click", "PopupMenu1Popup"};
+        QCOMPARE(unbound, later);
     }
 
     void designSizeCentredOnFirstStart()

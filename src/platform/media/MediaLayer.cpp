@@ -419,10 +419,8 @@ int MediaLayer::set(Entry &entry, const Command &command)
         return device.setTimeFormat(command.timeFormat);
     if (command.item == QLatin1String("audio"))
         return device.setAudioEnabled(command.on);
-    // door
-    if (command.on)
-        return device.eject();
-    return device.capabilities().canEject ? NoError : UnsupportedFunction;
+    // door: trays are opened only; closing one is left to the user
+    return command.on ? device.eject() : UnsupportedFunction;
 }
 
 int MediaLayer::where(Entry &entry, const Command &command, QString &answer)

@@ -22,7 +22,7 @@ bool hasShortcut(const QAction &action, QKeyCombination key)
 
 // Walks `actions` depth first; `path` holds the menus entered so far.
 std::optional<ShortcutMatch> findIn(const QList<QAction *> &actions, QKeyCombination key,
-                                    QList<const QObject *> &path)
+                                    QList<const QMenu *> &path)
 {
     for (QAction *action : actions) {
         if (action->isSeparator())
@@ -32,13 +32,11 @@ std::optional<ShortcutMatch> findIn(const QList<QAction *> &actions, QKeyCombina
             // Qt disables a hidden action along with hiding it; a hidden
             // item's key works as long as its menus are enabled.
             bool enabled = !action->isVisible() || action->isEnabled();
-            for (const QObject *level : path) {
-                if (const auto *menu = qobject_cast<const QMenu *>(level))
-                    enabled = enabled && menu->menuAction()->isEnabled();
-            }
+            for (const QMenu *menu : path)
+                enabled = enabled && menu->menuAction()->isEnabled();
             if (enabled) {
-                for (const QObject *level : path)
-                    match.handlers << handlerName(level);
+                for (const QMenu *menu : path)
+                    match.handlers << handlerName(menu);
                 match.handlers << handlerName(action);
                 match.handlers.removeAll(QString());
             }
@@ -81,13 +79,13 @@ std::optional<QKeyCombination> shortcutKey(const QKeyEvent &event)
 std::optional<ShortcutMatch> findShortcut(const QMenu &menu, QKeyCombination key)
 {
     // The pop-up menu itself has no item that encloses its items.
-    QList<const QObject *> path;
+    QList<const QMenu *> path;
     return findIn(menu.actions(), key, path);
 }
 
 std::optional<ShortcutMatch> findShortcut(const QMenuBar &menuBar, QKeyCombination key)
 {
-    QList<const QObject *> path;
+    QList<const QMenu *> path;
     return findIn(menuBar.actions(), key, path);
 }
 

@@ -33,12 +33,6 @@ void applyTimeDisplaySize(MainWindowUi &ui)
     ui.Label3->setFixedWidth(141);
 }
 
-void applyTimeModeMarks(MainWindowUi &ui, const Settings &settings)
-{
-    ui.Timeelapsed1->setChecked(!settings.TimeEstimated);
-    ui.Timeestimated1->setChecked(settings.TimeEstimated);
-}
-
 void applyPageTabs(MainWindowUi &ui, const Settings &settings)
 {
     ui.Page1->setTabVisible(ui.Page1->indexOf(ui.TabSheet5), true);
@@ -61,15 +55,6 @@ void applyPaneWidths(MainWindowUi &ui, const Settings &settings)
         setPaneWidth(ui.Splitter1, 0, settings.Dir2Width);
     if (settings.Page2Width != 0 && settings.SecondPanel)
         setPaneWidth(ui.Splitter3, 1, settings.Page2Width);
-}
-
-void applyPlayModeButtons(MainWindowUi &ui, const Settings &settings)
-{
-    ui.RxSpeedButton12->setChecked(settings.AutoLoop);
-    ui.RxSpeedButton13->setChecked(settings.IntroPlay);
-    ui.RxSpeedButton14->setChecked(settings.Shuffle);
-    ui.RxSpeedButton15->setChecked(settings.ReverseOrder);
-    ui.AutoRepeat->setChecked(settings.AutoRepeat);
 }
 
 } // namespace sonavex

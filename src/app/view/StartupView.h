@@ -10,8 +10,6 @@ struct Settings;
 
 // Time display: fixed width of 141 pixels instead of following its text.
 void applyTimeDisplaySize(MainWindowUi &ui);
-// Check mark of "Time elapsed" or "Time remaining" from TimeEstimated.
-void applyTimeModeMarks(MainWindowUi &ui, const Settings &settings);
 // "History" tab shown; "MMConsole" tab only with ShowMMConsole.
 void applyPageTabs(MainWindowUi &ui, const Settings &settings);
 // Toolbar, favourites bar, position bar and right pane from Panel1, Panel2,
@@ -20,8 +18,5 @@ void applyPanelVisibility(MainWindowUi &ui, const Settings &settings);
 // Stored widths of the folder lists and the right pane; 0 keeps the design
 // width, and Page2Width counts only with SecondPanel.
 void applyPaneWidths(MainWindowUi &ui, const Settings &settings);
-// Play-mode buttons down or up from AutoLoop, IntroPlay, Shuffle,
-// ReverseOrder and AutoRepeat, in this order.
-void applyPlayModeButtons(MainWindowUi &ui, const Settings &settings);
 
 } // namespace sonavex

@@ -31,11 +31,9 @@ int main(int argc, char *argv[])
     sonavex::HintController hints(settings, idle, ui);
     sonavex::applyTimeDisplaySize(ui);
     hints.install(&form);
-    sonavex::applyTimeModeMarks(ui, settings);
     sonavex::applyPageTabs(ui, settings);
     sonavex::applyPanelVisibility(ui, settings);
     sonavex::applyPaneWidths(ui, settings);
-    sonavex::applyPlayModeButtons(ui, settings);
     sonavex::connectCommands(ui, &form, commands);
 
     if (ui.FilterComboBox1->count() == 0)

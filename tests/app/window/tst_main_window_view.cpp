@@ -221,10 +221,6 @@ void TestMainWindowView::startupSteps()
     applyTimeDisplaySize(rig.ui);
     QCOMPARE(rig.ui.Label3->width(), 141);
 
-    applyTimeModeMarks(rig.ui, settings);
-    QVERIFY(!rig.ui.Timeelapsed1->isChecked());
-    QVERIFY(rig.ui.Timeestimated1->isChecked());
-
     applyPageTabs(rig.ui, settings);
     QVERIFY(rig.ui.Page1->isTabVisible(rig.ui.Page1->indexOf(rig.ui.TabSheet5)));
     QVERIFY(!rig.ui.Page1->isTabVisible(rig.ui.Page1->indexOf(rig.ui.TabSheet6)));
@@ -264,12 +260,10 @@ void TestMainWindowView::paneWidths()
 void TestMainWindowView::playModeButtonsExcludeEachOther()
 {
     WindowRig rig;
-    Settings settings;
-    settings.AutoLoop = true;
-    settings.AutoRepeat = true;
-    settings.Shuffle = true;
-    applyPlayModeButtons(rig.ui, settings);
-    // Repeat one item is set last and releases continuous play.
+    rig.ui.RxSpeedButton12->setChecked(true);
+    rig.ui.RxSpeedButton14->setChecked(true);
+    rig.ui.AutoRepeat->setChecked(true);
+    // Repeat one item releases continuous play.
     QVERIFY(rig.ui.AutoRepeat->isChecked());
     QVERIFY(!rig.ui.RxSpeedButton12->isChecked());
     QVERIFY(!rig.ui.RxSpeedButton13->isChecked());

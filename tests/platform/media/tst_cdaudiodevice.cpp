@@ -132,9 +132,10 @@ void TestCdAudioDevice::pauseReportsStopped()
     GstMediaDevice device;
     QCOMPARE(device.open(m_fixtures->path(QStringLiteral("disc.cue")), QStringLiteral("CDAudio")), 0);
     QCOMPARE(device.setTimeFormat(TimeFormat::Milliseconds), 0);
-    QCOMPARE(device.seek(device.trackStart(2)), 0);
+    QCOMPARE(device.seek(600), 0); // into track 2
+    QCOMPARE(device.position(), 600);
     QCOMPARE(device.play(), 0);
-    QTRY_VERIFY(device.position() > 450);
+    QTRY_VERIFY(device.position() > 650);
     QCOMPARE(device.pause(), 0);
     QCOMPARE(device.mode(), Mode::Stopped);
     const qint64 paused = device.position();

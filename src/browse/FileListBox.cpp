@@ -153,6 +153,26 @@ void FileListBox::startDrag(Qt::DropActions supportedActions)
     Q_EMIT dragEnded();
 }
 
+void FileListBox::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // Qt makes the first item current on entry without selecting it, so Home
+    // or Up would select nothing; with no current item the first key selects.
+    if (!selectionModel()->hasSelection())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+QModelIndex FileListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // With nothing selected yet, End and PageDown go to the last item and
+    // every other move to the first.
+    const int rows = model()->rowCount();
+    if (currentIndex().isValid() || rows == 0)
+        return QListView::moveCursor(action, modifiers);
+    const bool toEnd = action == MoveEnd || action == MovePageDown;
+    return model()->index(toEnd ? rows - 1 : 0, 0);
+}
+
 void FileListBox::contentChanged()
 {
     writeEcho();

@@ -65,6 +65,8 @@ Q_SIGNALS:
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void contentChanged();

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void outOfRangeFilterEndsOnAll();
     void echoFollowsSelection();
     void enterPlays();
+    void firstKeyOnEntrySelects_data();
+    void firstKeyOnEntrySelects();
     void driveKeys();
     void drivesRefresh();
     void goTo();
@@ -154,6 +156,29 @@ void TestPanes::enterPlays()
     QCOMPARE(plays.count(), 1);
     QTest::keyClick(f.w.FileListBox2, Qt::Key_Return); // the right list's Enter is not playing
     QCOMPARE(plays.count(), 1);
+}
+
+void TestPanes::firstKeyOnEntrySelects_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 2;
+}
+
+void TestPanes::firstKeyOnEntrySelects()
+{
+    QFETCH(int, key);
+    PaneFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    FileListBox *list = f.w.FileListBox1;
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(list->itemIndex(), -1);
+    QTest::keyClick(list, Qt::Key(key));
+    QTEST(list->itemIndex(), "selected");
 }
 
 void TestPanes::driveKeys()

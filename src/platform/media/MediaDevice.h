@@ -39,9 +39,9 @@ public:
     using QObject::QObject;
     ~MediaDevice() override = default;
 
-    // Opens `element` (a file name; empty for devices without one, such as
-    // CD audio) with the named device type, or picks one by extension when
-    // `deviceType` is empty. Closes whatever was open first.
+    // Opens `element` (a file name; for CD audio the drive or a .cue image,
+    // empty for the default drive) with the named device type, or picks one
+    // by extension when `deviceType` is empty. Closes whatever was open first.
     virtual int open(const QString &element, const QString &deviceType) = 0;
     virtual int close() = 0;
     virtual bool isOpen() const = 0;

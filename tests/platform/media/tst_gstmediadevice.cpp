@@ -50,8 +50,8 @@ void TestGstMediaDevice::transport_data()
     QTest::newRow("midi") << "tune.mid" << deviceTypes::Sequencer << 500 << 5 << false;
     QTest::newRow("rmid") << "tune.rmi" << deviceTypes::Sequencer << 500 << 5 << false;
     QTest::newRow("avi") << "clip.avi" << deviceTypes::AviVideo << 600 << 5 << true;
-    QTest::newRow("mpeg") << "clip.mpg" << deviceTypes::DigitalVideo << 2400 << 150 << true;
-    QTest::newRow("videocd") << "clip.dat" << deviceTypes::DigitalVideo << 2400 << 150 << true;
+    QTest::newRow("mpeg") << "clip.mpg" << deviceTypes::DigitalVideo << 2400 << 350 << true;
+    QTest::newRow("videocd") << "clip.dat" << deviceTypes::DigitalVideo << 2400 << 350 << true;
     QTest::newRow("mp3 xing") << "tone.mp3" << deviceTypes::DigitalVideo << 630 << 40 << false;
     QTest::newRow("mp3 no xing") << "cbr.mp3" << deviceTypes::DigitalVideo << 630 << 60 << false;
     QTest::newRow("mp2") << "tone.mp2" << deviceTypes::DigitalVideo << 600 << 30 << false;

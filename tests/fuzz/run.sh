@@ -30,6 +30,14 @@ cd "$build_dir"
 # LeakSanitizer would report at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=offscreen
-./tests/fuzz/fuzz_command_string -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+# The run's progress goes to a log; its end is shown on failure.
+log="$build_dir/fuzz.log"
+if ! ./tests/fuzz/fuzz_command_string -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 \
-  -dict="$source_dir/tests/fuzz/commands.dict" "$corpus"
+  -dict="$source_dir/tests/fuzz/commands.dict" "$corpus" >"$log" 2>&1; then
+  tail -n 60 "$log" >&2
+  echo "fuzz: the command-string fuzzer failed; see $log" >&2
+  exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
+echo "fuzz: no crash in ${seconds} s"

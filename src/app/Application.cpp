@@ -4,6 +4,8 @@
 #include "app/ErrorDisplay.h"
 #include "app/MusicForm.h"
 #include "app/settings/Settings.h"
+#include "browse/BrowseController.h"
+#include "browse/SetFilterDialog.h"
 #include "fileops/EnterStringDialog.h"
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
@@ -40,6 +42,8 @@ int runApplication(int argc, char *argv[])
     AboutWindow about(&form);
     TOptForm options(&form);
     TFindForm find(&form);
+    TSetFilter setFilter(&form);
+    form.browse().setSetFilterDialog(&setFilter);
 
     form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
 

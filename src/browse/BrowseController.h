@@ -52,6 +52,9 @@ public:
     void RestoreFilter();             // filter entry `Filter` and its mask
     void ShowLeftFolderInFavorites(); // FavoritesBox text
 
+    // The "Set filter" dialog, created at start after the main window.
+    void setSetFilterDialog(TSetFilter *dialog) { m_w.SetFilter = dialog; }
+
     // The selected filter entry, for saving as `Filter`.
     int FilterIndex() const;
 

@@ -7,33 +7,29 @@
 #include "app/view/ViewController.h"
 #include "app/window/MainWindowCommands.h"
 #include "app/window/MainWindowUi.h"
+#include "app/window/StatusLine.h"
 #include "browse/BrowseController.h"
+#include "browse/DirectoryListBox.h"
 #include "browse/FileListBox.h"
+#include "controls/ComboBox98.h"
+#include "platform/Prompt.h"
+#include "platform/SettingsStore.h"
 #include "platform/media/GstMediaDevice.h"
 #include "player/FileListPlayList.h"
+#include "player/PlayModes.h"
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
-#include "player/PlayModes.h"
-#include "app/window/StatusLine.h"
 #include "search/History.h"
-#include "platform/Prompt.h"
-#include "platform/SettingsStore.h"
-
-#include "browse/DirectoryListBox.h"
-#include "browse/FilterComboBox.h"
-#include "controls/ComboBox98.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
-#include <QToolButton>
 #include <QFrame>
-#include <QListWidget>
-#include <QTabWidget>
-#include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace sonavex {
 

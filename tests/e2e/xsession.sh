@@ -4,7 +4,13 @@
 
 set -euo pipefail
 
-e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    for log in "$E2E_TMP"/xvfb.log "$E2E_TMP"/out.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log"):" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
 
 e2e_start_x() {
     E2E_TMP=$(mktemp -d)
@@ -17,7 +23,9 @@ e2e_start_x() {
     local n
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: the server would otherwise restart when the probe below
+        # disconnects, and refuse the program connecting at that moment.
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         E2E_XVFB=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do

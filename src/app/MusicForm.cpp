@@ -180,7 +180,7 @@ void TMusicForm::FormCreate()
 {
     // 1. Main window state.
     m_activated = false;
-    IdleStatusText = QStringLiteral("Welcome to Sonavex! Press F9 to configure SX.");
+    IdleStatusText = WelcomeStatusText;
 
     // 2, 3. Time display size; hints.
     applyTimeDisplaySize(*m_ui);

@@ -1,12 +1,12 @@
 #include "player/DeviceTypes.h"
 
+#include "platform/media/DeviceType.h"
+
 namespace sonavex {
 
 const QStringList &deviceTypeEntries()
 {
-    static const QStringList entries{"AutoSelect", "AVIVideo", "CDAudio",  "DAT",   "DigitalVideo",
-                                     "MMMovie",    "Other",    "Overlay",  "Scanner", "Sequencer",
-                                     "VCR",        "Videodisc", "WaveAudio"};
+    static const QStringList entries = QStringList{QStringLiteral("AutoSelect")} + media::knownDeviceTypes();
     return entries;
 }
 

@@ -13,6 +13,4 @@ const QStringList &deviceTypeEntries();
 // outside the list.
 QString deviceTypeName(int index);
 
-inline const QString CDAudioDeviceType = QStringLiteral("CDAudio");
-
 } // namespace sonavex

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "app/settings/Settings.h"
 #include "controls/FlashLabel.h"
+#include "platform/media/DeviceType.h"
 #include "platform/media/MediaDevice.h"
 #include "player/CdDescription.h"
 #include "player/DeviceTypes.h"
@@ -40,12 +41,6 @@ public:
 };
 
 NoMediaViews noMediaViews;
-
-QString appTitle()
-{
-    return QStringLiteral("%1 %2").arg(QLatin1String(buildinfo::ProductName),
-                                       QLatin1String(buildinfo::ProductVersion));
-}
 
 qint64 readableFileSize(const QString &path)
 {
@@ -322,7 +317,7 @@ void PlayerController::OpenAndPlay()
     }
     Q_EMIT idleStatusTextChanged(line);
     Q_EMIT statusTextChanged(line);
-    Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(appTitle(), detail));
+    Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(QLatin1String(buildinfo::ApplicationTitle), detail));
 
     m_state.PlayState = 1;
     setTimer(m_w.Timer1, m_settings.TimeRefreshRate, true);
@@ -336,7 +331,7 @@ void PlayerController::OpenAndPlay()
 // start; false when the CD audio device does not open.
 bool PlayerController::openCDTrack(int trackIndex)
 {
-    m_deviceType = CDAudioDeviceType;
+    m_deviceType = media::deviceTypes::CdAudio;
     if (m_device.open(QString(), m_deviceType) != 0)
         return false;
     m_state.IsCDTrack = true;

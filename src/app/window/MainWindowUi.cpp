@@ -2,6 +2,7 @@
 
 #include "app/window/Named.h"
 
+#include "BuildInfo.h"
 #include "app/commands/CommandNames.h"
 #include "app/window/StatusLine.h"
 #include "app/window/ToolGlyphs.h"
@@ -10,6 +11,7 @@
 #include "controls/ExLabel.h"
 #include "controls/FlashLabel.h"
 #include "controls/KeloBevel.h"
+#include "player/DeviceTypes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,7 +25,6 @@
 namespace sonavex {
 namespace {
 
-const QString kIdleText = QStringLiteral("Welcome to Sonavex! Press F9 to configure SX.");
 
 QFrame *panel(QWidget *parent, const char *name, int height)
 {
@@ -104,7 +105,7 @@ void MainWindowUi::setupUi(QMainWindow *form)
 {
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("MusicForm"));
-    form->setWindowTitle(QStringLiteral("Sonavex 1.5"));
+    form->setWindowTitle(QLatin1String(buildinfo::ApplicationTitle));
     form->resize(598, 450);
 
     auto *body = named(new QWidget(form), "Body");
@@ -217,8 +218,7 @@ void MainWindowUi::setupFavouritesBar(QWidget *parent)
     FilterComboBox1->setAccessibleDescription(FilterComboBox1->statusTip());
 
     ComboBox1 = named(new QComboBox(Panel2), "ComboBox1");
-    ComboBox1->addItems({"AutoSelect", "AVIVideo", "CDAudio", "DAT", "DigitalVideo", "MMMovie", "Other", "Overlay",
-                         "Scanner", "Sequencer", "VCR", "Videodisc", "WaveAudio"});
+    ComboBox1->addItems(deviceTypeEntries());
     ComboBox1->setMaxVisibleItems(13);
 
     Edit1 = named(new QLineEdit(Panel2), "Edit1");
@@ -285,7 +285,7 @@ void MainWindowUi::setupStatusLine(QWidget *parent)
     auto *fill = new QHBoxLayout(Panel5);
     fill->setContentsMargins(0, 0, 0, 0);
     StatusBar3 = named(new StatusLine(Panel5), "StatusBar3");
-    StatusBar3->setSimpleText(kIdleText);
+    StatusBar3->setSimpleText(WelcomeStatusText);
     fill->addWidget(StatusBar3);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QAction;
 class QActionGroup;
@@ -21,6 +22,9 @@ class QToolButton;
 class QWidget;
 
 namespace sonavex {
+
+// The status line's text at start, and whenever no hint or playing line replaces it.
+inline const QString WelcomeStatusText = QStringLiteral("Welcome to Sonavex! Press F9 to configure SX.");
 
 class DirectoryListBox;
 class FileListBox;

@@ -3,7 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/ErrorDisplay.h"
 #include "app/MusicForm.h"
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "browse/BrowseController.h"
 #include "browse/SetFilterDialog.h"
 #include "fileops/EnterStringDialog.h"
@@ -14,7 +14,7 @@
 #include "search/ConfFavoritesDialog.h"
 #include "search/FindForm.h"
 
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 
 #include <QDir>
 

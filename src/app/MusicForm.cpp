@@ -1,7 +1,7 @@
 #include "app/MusicForm.h"
 
 #include "app/ErrorDisplay.h"
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
 #include "app/view/ViewController.h"

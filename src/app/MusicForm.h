@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 
 #include <QMainWindow>
 #include <memory>

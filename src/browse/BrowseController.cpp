@@ -1,6 +1,6 @@
 #include "browse/BrowseController.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"

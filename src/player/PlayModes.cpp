@@ -1,6 +1,6 @@
 #include "player/PlayModes.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "player/PlayerController.h"
 
 #include "BuildInfo.h"
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "controls/FlashLabel.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/MediaDevice.h"

@@ -1,6 +1,6 @@
 #include "player/PositionDisplay.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "controls/FlashLabel.h"
 #include "platform/media/MediaDevice.h"
 #include "player/PlayList.h"

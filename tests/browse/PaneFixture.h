@@ -3,7 +3,7 @@
 // Both folder panes over a drive table of test folders:
 // C (fixed) with music/ and pictures/, D (CD-ROM), H (network).
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "browse/BrowseController.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"

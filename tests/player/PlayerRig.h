@@ -5,7 +5,7 @@
 
 #include "PlayerParts.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "player/MediaViews.h"
 #include "player/PlayerController.h"
 

@@ -3,7 +3,7 @@
 #include "FakeMediaDevice.h"
 #include "PlayerParts.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "browse/FileListBox.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayerController.h"

@@ -4,7 +4,7 @@
 
 #include "PlayerParts.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "browse/FileListBox.h"
 #include "platform/media/GstMediaDevice.h"
 #include "player/FileListPlayList.h"

@@ -1,7 +1,7 @@
 #include "app/commands/CommandBinder.h"
 
 #include "app/commands/CommandNames.h"
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,7 +1,7 @@
 #include "app/commands/ShortcutDispatch.h"
 
 #include "app/commands/CommandNames.h"
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 
 #include <QApplication>
 #include <QKeyEvent>

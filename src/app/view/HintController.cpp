@@ -1,6 +1,6 @@
 #include "app/view/HintController.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "app/view/HintText.h"
 #include "app/window/MainWindowUi.h"
 #include "app/window/StatusLine.h"

@@ -1,6 +1,6 @@
 #include "app/view/StartupView.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "app/window/MainWindowUi.h"
 #include "controls/FlashLabel.h"
 

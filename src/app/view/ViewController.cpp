@@ -1,6 +1,6 @@
 #include "app/view/ViewController.h"
 
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 #include "app/view/HelpWindow.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/FileListBox.h"

@@ -1,6 +1,6 @@
 #include "app/MusicForm.h"
 #include "app/commands/CommandNames.h"
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 #include "app/window/MainWindowUi.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"

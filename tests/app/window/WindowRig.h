@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commands/CommandNames.h"
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 #include "app/window/MainWindowCommands.h"
 #include "app/window/MainWindowUi.h"
 

@@ -1,7 +1,7 @@
 // Shows the main window's body at its design size with a few sample
 // entries, so that its look can be checked under X.
-#include "app/commands/CommandTable.h"
-#include "app/settings/Settings.h"
+#include "core/CommandTable.h"
+#include "core/settings/Settings.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
 #include "app/view/ViewController.h"

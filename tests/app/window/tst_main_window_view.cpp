@@ -1,6 +1,6 @@
 #include "WindowRig.h"
 
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "app/view/HelpWindow.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"

@@ -1,4 +1,4 @@
-#include "app/commands/CommandTable.h"
+#include "core/CommandTable.h"
 
 namespace sonavex {
 

@@ -1,4 +1,4 @@
-#include "app/settings/Settings.h"
+#include "core/settings/Settings.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>

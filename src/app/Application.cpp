@@ -44,6 +44,7 @@ int runApplication(int argc, char *argv[])
     TFindForm find(&form);
     TSetFilter setFilter(&form);
     form.browse().setSetFilterDialog(&setFilter);
+    form.setSearchDialogs(&find, &confFavorites);
 
     form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
 

@@ -20,6 +20,9 @@
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
+#include "search/FavoritesController.h"
+#include "search/FindController.h"
+#include "search/FindForm.h"
 #include "search/History.h"
 
 #include <QApplication>
@@ -80,6 +83,19 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_history = new HistoryController({m_ui->HistoryList, m_ui->Page1, m_ui->TabSheet2, m_ui->TabSheet5,
                                        m_ui->Drives1, m_ui->FileListBox1},
                                       *m_browse, this);
+    m_find = new FindController({.FilterComboBox1 = m_ui->FilterComboBox1,
+                                 .DirectoryListBox1 = m_ui->DirectoryListBox1,
+                                 .DirectoryListBox2 = m_ui->DirectoryListBox2,
+                                 .Drives2 = m_ui->Drives2,
+                                 .FileListBox1 = m_ui->FileListBox1,
+                                 .FileListBox2 = m_ui->FileListBox2},
+                                this);
+    m_favorites = new FavoritesController({.FavoritesBox = m_ui->FavoritesBox,
+                                           .DirectoryListBox1 = m_ui->DirectoryListBox1,
+                                           .Drives1 = m_ui->Drives1,
+                                           .Browse = m_browse,
+                                           .Window = this},
+                                          this);
     createPlayer();
     bindCommands();
     connectCommands(*m_ui, this, *m_commands);
@@ -138,12 +154,21 @@ void TMusicForm::createPlayer()
     connect(p, &PlayerController::closeRequested, this, &QWidget::close);
 }
 
+void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
+{
+    find->setHistories(m_context.lists.FindMask, m_context.lists.FindPath);
+    m_find->setDialog(find);
+    m_favorites->setDialog(favorites);
+}
+
 void TMusicForm::setAppReady() { m_player->setAppReady(true); }
 
 void TMusicForm::bindCommands()
 {
     CommandTable &c = *m_commands;
     m_view->bind(c);
+    m_find->bind(c);
+    m_favorites->bind(c);
     c.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     c.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
 
@@ -343,6 +368,10 @@ void TMusicForm::collectSettings()
     m_settings.Page2Width = m_ui->Page2->width();
     m_context.lists.Favorites = itemTexts(m_ui->FavoritesBox);
     m_context.lists.History = m_history->entries();
+    if (const TFindForm *find = m_find->dialog()) {
+        m_context.lists.FindMask = find->maskHistory();
+        m_context.lists.FindPath = find->pathHistory();
+    }
     if (m_videoWindow) {
         m_settings.AviLeft = m_videoWindow->x();
         m_settings.AviTop = m_videoWindow->y();

@@ -15,6 +15,10 @@ class BrowseController;
 class CommandTable;
 class HintController;
 class HistoryController;
+class FavoritesController;
+class FindController;
+class TConfFavorites;
+class TFindForm;
 class ViewController;
 class FileListPlayList;
 class PlayerController;
@@ -42,6 +46,8 @@ public:
     MainWindowUi &ui() { return *m_ui; }
     // The separate video window, created after the main window.
     void setVideoWindow(QWidget *window) { m_videoWindow = window; }
+    // The Find and "Configure favorites" dialogs, created after the main window.
+    void setSearchDialogs(TFindForm *find, TConfFavorites *favorites);
 
     // Lifecycle events, in the order the window raises them.
     void FormCreate();
@@ -86,6 +92,8 @@ private:
     HintController *m_hints = nullptr;
     BrowseController *m_browse = nullptr;
     HistoryController *m_history = nullptr;
+    FindController *m_find = nullptr;
+    FavoritesController *m_favorites = nullptr;
     media::MediaDevice *m_mediaPlayer = nullptr;
     std::unique_ptr<FileListPlayList> m_playList;
     PlayerController *m_player = nullptr;

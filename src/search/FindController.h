@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace sonavex {
+
+class CommandTable;
+class DirectoryListBox;
+class FileListBox;
+class FilterComboBox;
+class TDriveSet;
+class TFindForm;
+
+// What the Find command reads from and shows its result in.
+struct FindWidgets {
+    FilterComboBox *FilterComboBox1 = nullptr;
+    DirectoryListBox *DirectoryListBox1 = nullptr;
+    DirectoryListBox *DirectoryListBox2 = nullptr;
+    TDriveSet *Drives2 = nullptr;
+    FileListBox *FileListBox1 = nullptr;
+    FileListBox *FileListBox2 = nullptr;
+};
+
+// Opens the Find dialog and takes its answer to the panes: a found file shown
+// in the right pane, or every found file put into the left list.
+class FindController : public QObject {
+    Q_OBJECT
+public:
+    explicit FindController(const FindWidgets &widgets, QObject *parent = nullptr);
+
+    void bind(CommandTable &commands);
+
+    // The dialog made at start, holding the mask and folder histories.
+    // Without one the command does nothing.
+    void setDialog(TFindForm *dialog);
+    TFindForm *dialog() const;
+
+    void Findfiles1Click();
+    // The answers of the dialog, for the file it chose.
+    void showInRightPane(const QString &path);
+    void showInLeftList(const QStringList &found, const QString &path);
+
+private:
+    FindWidgets m_w;
+    QPointer<TFindForm> m_dialog;
+};
+
+} // namespace sonavex

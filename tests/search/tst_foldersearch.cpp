@@ -1,0 +1,144 @@
+#include "search/FolderSearch.h"
+#include "search/SearchTree.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sonavex;
+using namespace sonavex::testing;
+
+class tst_FolderSearch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void splitsMasksAtSemicolons_data();
+    void splitsMasksAtSemicolons();
+    void findsPerMaskThenBreadthFirst_data();
+    void findsPerMaskThenBreadthFirst();
+    void stopsOnlyBetweenFolders();
+    void missingOrEmptyStartFindsNothing();
+    void linkedFolderIsFoundButNotEntered();
+    void keepsNamesThatAreNotUtf8();
+};
+
+void tst_FolderSearch::splitsMasksAtSemicolons_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("masks");
+    QTest::newRow("one") << "*.wav" << QStringList{"*.wav"};
+    QTest::newRow("two in order") << "*.wav;*.mid" << QStringList{"*.wav", "*.mid"};
+    QTest::newRow("empty still one") << "" << QStringList{""};
+    QTest::newRow("trailing separator ends") << "*.wav;" << QStringList{"*.wav"};
+    QTest::newRow("leading empty mask") << ";*.mid" << QStringList{"", "*.mid"};
+    QTest::newRow("commas are no separator") << "*.wav,*.mid" << QStringList{"*.wav,*.mid"};
+}
+
+void tst_FolderSearch::splitsMasksAtSemicolons()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, masks);
+    QCOMPARE(splitMasks(filter), masks);
+}
+
+void tst_FolderSearch::findsPerMaskThenBreadthFirst_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("recurse");
+    QTest::addColumn<QStringList>("found");
+
+    // Every .wav of a folder before its .mid; the top folder, then depth 1
+    // (.hid, a, b alphabetically; hidden folders too), then depth 2.
+    QTest::newRow("wav before mid, breadth-first")
+        << "*.wav;*.mid" << true
+        << QStringList{"z.wav", "k.MID", ".hid/h.wav", "a/b.wav", "b/y.mid", "a/deep/x.wav"};
+    QTest::newRow("one folder only") << "*.wav;*.mid" << false << QStringList{"z.wav", "k.MID"};
+    // Folders match like files; "." and ".." never appear.
+    QTest::newRow("star dot star lists folders")
+        << "*.*" << false << QStringList{".hid", "a", "b", "k.MID", "readme.txt", "z.wav"};
+    QTest::newRow("an entry matching two masks twice") << "z.*;*.wav" << false << QStringList{"z.wav", "z.wav"};
+    QTest::newRow("comma list matches nothing") << "*.wav,*.mid" << true << QStringList{};
+    QTest::newRow("empty mask finds nothing") << "" << true << QStringList{};
+}
+
+void tst_FolderSearch::findsPerMaskThenBreadthFirst()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, recurse);
+    QFETCH(QStringList, found);
+
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    makeTree(root, {"z.wav", "k.MID", "readme.txt", "a/b.wav", "a/deep/x.wav", "b/y.mid", ".hid/h.wav"});
+
+    QStringList all;
+    int folders = 0;
+    walkFolders(root, filter, recurse, [&](const QStringList &folderFound) {
+        ++folders;
+        all << folderFound;
+        return true;
+    });
+    QCOMPARE(relative(root, all), found);
+    QCOMPARE(folders, recurse ? 5 : 1);
+}
+
+void tst_FolderSearch::stopsOnlyBetweenFolders()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    QStringList files;
+    for (int i = 0; i < 25; ++i)
+        files << QStringLiteral("f%1.wav").arg(i, 2, 10, QChar(u'0'));
+    files << "sub/more.wav";
+    makeTree(root, files);
+
+    QList<qsizetype> counts;
+    walkFolders(root, "*.wav", true, [&](const QStringList &folderFound) {
+        counts << folderFound.size();
+        return false;
+    });
+    // The first folder is finished whole, and nothing after it is searched.
+    QCOMPARE(counts, QList<qsizetype>{25});
+}
+
+void tst_FolderSearch::missingOrEmptyStartFindsNothing()
+{
+    int calls = 0;
+    walkFolders(QString(), "*.*", true, [&](const QStringList &) { return ++calls, true; });
+    QCOMPARE(calls, 0);
+
+    QStringList found{"sentinel"};
+    walkFolders("/no/such/folder/here", "*.*", true, [&](const QStringList &f) {
+        found = f;
+        return true;
+    });
+    QVERIFY(found.isEmpty());
+}
+
+void tst_FolderSearch::linkedFolderIsFoundButNotEntered()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    makeTree(root, {"a/x.wav"});
+    // A link back up would make the walk endless if it were followed.
+    QVERIFY(QFile::link(root, root + "/a/loop"));
+
+    QStringList all;
+    walkFolders(root, "*", true, [&](const QStringList &f) {
+        all << f;
+        return true;
+    });
+    QCOMPARE(relative(root, all), (QStringList{"a", "a/loop", "a/x.wav"}));
+}
+
+void tst_FolderSearch::keepsNamesThatAreNotUtf8()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    const QString name = platform::decodeName("caf\xe9.wav");
+    makeTree(root, {name});
+    const FolderFindings findings = searchFolder(root, {"*.wav"});
+    QCOMPARE(findings.found.size(), 1);
+    QCOMPARE(platform::encodeName(findings.found.first()), platform::encodeName(root) + "/caf\xe9.wav");
+}
+
+QTEST_GUILESS_MAIN(tst_FolderSearch)
+#include "tst_foldersearch.moc"

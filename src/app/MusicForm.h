@@ -73,7 +73,6 @@ protected:
 
 private:
     void createPlayer();
-    void bindCommands();
     void collectSettings();
     void applyWindowState();
     void placeWindow();

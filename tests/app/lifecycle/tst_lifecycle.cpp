@@ -157,6 +157,7 @@ private Q_SLOTS:
         QTest::newRow("last saved maximized") << "3" << "0" << int(Qt::WindowMaximized);
         QTest::newRow("last saved normal") << "3" << "2" << int(Qt::WindowNoState);
         QTest::newRow("last saved unknown") << "3" << "7" << int(Qt::WindowNoState);
+        QTest::newRow("unknown start state is last saved") << "9" << "0" << int(Qt::WindowMaximized);
     }
 
     void windowStateAtStart()

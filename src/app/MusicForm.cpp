@@ -45,11 +45,6 @@ const QString WelcomeText = QStringLiteral(
     "to configure Sonavex. \nYou may to COPY/MOVE/RENAME or DELETE files with classical keys (F5, F6, F7, "
     "F8) or with Drag'n'drop operations.\nThanks for choosing Sonavex!\nHave fun!");
 
-// Window states as the Options dialog numbers them.
-constexpr int StateMaximized = 0;
-constexpr int StateMinimized = 1;
-constexpr int StateNormal = 2;
-
 QStringList itemTexts(const QComboBox *box)
 {
     QStringList texts;
@@ -68,20 +63,24 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
 
     m_view = new ViewController(*m_ui, this);
     m_hints = new HintController(m_settings, IdleStatusText, *m_ui, this);
-    BrowseWidgets browseWidgets;
-    browseWidgets.Drives1 = m_ui->Drives1;
-    browseWidgets.Drives2 = m_ui->Drives2;
-    browseWidgets.DirectoryListBox1 = m_ui->DirectoryListBox1;
-    browseWidgets.DirectoryListBox2 = m_ui->DirectoryListBox2;
-    browseWidgets.FileListBox1 = m_ui->FileListBox1;
-    browseWidgets.FileListBox2 = m_ui->FileListBox2;
-    browseWidgets.FilterComboBox1 = m_ui->FilterComboBox1;
-    browseWidgets.Edit1 = m_ui->Edit1;
-    browseWidgets.FavoritesBox = m_ui->FavoritesBox;
-    browseWidgets.Window = this;
-    m_browse = new BrowseController(m_settings, browseWidgets, this);
-    m_history = new HistoryController({m_ui->HistoryList, m_ui->Page1, m_ui->TabSheet2, m_ui->TabSheet5,
-                                       m_ui->Drives1, m_ui->FileListBox1},
+    m_browse = new BrowseController(m_settings,
+                                    {.Drives1 = m_ui->Drives1,
+                                     .Drives2 = m_ui->Drives2,
+                                     .DirectoryListBox1 = m_ui->DirectoryListBox1,
+                                     .DirectoryListBox2 = m_ui->DirectoryListBox2,
+                                     .FileListBox1 = m_ui->FileListBox1,
+                                     .FileListBox2 = m_ui->FileListBox2,
+                                     .FilterComboBox1 = m_ui->FilterComboBox1,
+                                     .Edit1 = m_ui->Edit1,
+                                     .FavoritesBox = m_ui->FavoritesBox,
+                                     .Window = this},
+                                    this);
+    m_history = new HistoryController({.HistoryList = m_ui->HistoryList,
+                                       .Page1 = m_ui->Page1,
+                                       .TabSheet2 = m_ui->TabSheet2,
+                                       .TabSheet5 = m_ui->TabSheet5,
+                                       .Drives1 = m_ui->Drives1,
+                                       .FileListBox1 = m_ui->FileListBox1},
                                       *m_browse, this);
     m_find = new FindController({.FilterComboBox1 = m_ui->FilterComboBox1,
                                  .DirectoryListBox1 = m_ui->DirectoryListBox1,
@@ -97,8 +96,17 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
                                            .Window = this},
                                           this);
     createPlayer();
-    bindCommands();
-    connectCommands(*m_ui, this, *m_commands);
+
+    CommandTable &commands = *m_commands;
+    m_view->bind(commands);
+    m_browse->bind(commands);
+    m_history->bind(commands);
+    m_find->bind(commands);
+    m_favorites->bind(commands);
+    m_player->bind(commands);
+    commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
+    commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
+    connectCommands(*m_ui, this, commands);
 
     FormCreate();
 }
@@ -108,32 +116,30 @@ void TMusicForm::createPlayer()
     m_mediaPlayer = new media::GstMediaDevice(this);
     m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
     m_playList = std::make_unique<FileListPlayList>(*m_ui->FileListBox1, *m_ui->Edit1);
-
-    PlayerWidgets w;
-    w.ScrollBar1 = m_ui->ScrollBar1;
-    w.Label3 = m_ui->Label3;
-    w.Panel3 = m_ui->Panel3;
-    w.ComboBox1 = m_ui->ComboBox1;
-    w.HistoryList = m_ui->HistoryList;
-    w.Timer1 = m_ui->Timer1;
-    w.Timer2 = m_ui->Timer2;
-    w.Timer3 = m_ui->Timer3;
-    w.Timer4 = m_ui->Timer4;
-    w.Timer5 = m_ui->Timer5;
-    w.Timer6 = m_ui->Timer6;
-    w.RxSpeedButton12 = m_ui->RxSpeedButton12;
-    w.RxSpeedButton13 = m_ui->RxSpeedButton13;
-    w.RxSpeedButton14 = m_ui->RxSpeedButton14;
-    w.RxSpeedButton15 = m_ui->RxSpeedButton15;
-    w.AutoRepeat = m_ui->AutoRepeat;
-    w.Continuous1 = m_ui->Continuous1;
-    w.Repeatoneitem1 = m_ui->Repeatoneitem1;
-    w.Introduction1 = m_ui->Introduction1;
-    w.Shuffle1 = m_ui->Shuffle1;
-    w.Reverseorder1 = m_ui->Reverseorder1;
-    w.Timeelapsed1 = m_ui->Timeelapsed1;
-    w.Timeestimated1 = m_ui->Timeestimated1;
-    m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList, w, this);
+    m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList,
+                                    {.ScrollBar1 = m_ui->ScrollBar1,
+                                     .Label3 = m_ui->Label3,
+                                     .Panel3 = m_ui->Panel3,
+                                     .ComboBox1 = m_ui->ComboBox1,
+                                     .Timer1 = m_ui->Timer1,
+                                     .Timer2 = m_ui->Timer2,
+                                     .Timer3 = m_ui->Timer3,
+                                     .Timer4 = m_ui->Timer4,
+                                     .Timer5 = m_ui->Timer5,
+                                     .Timer6 = m_ui->Timer6,
+                                     .RxSpeedButton12 = m_ui->RxSpeedButton12,
+                                     .RxSpeedButton13 = m_ui->RxSpeedButton13,
+                                     .RxSpeedButton14 = m_ui->RxSpeedButton14,
+                                     .RxSpeedButton15 = m_ui->RxSpeedButton15,
+                                     .AutoRepeat = m_ui->AutoRepeat,
+                                     .Continuous1 = m_ui->Continuous1,
+                                     .Repeatoneitem1 = m_ui->Repeatoneitem1,
+                                     .Introduction1 = m_ui->Introduction1,
+                                     .Shuffle1 = m_ui->Shuffle1,
+                                     .Reverseorder1 = m_ui->Reverseorder1,
+                                     .Timeelapsed1 = m_ui->Timeelapsed1,
+                                     .Timeestimated1 = m_ui->Timeestimated1},
+                                    this);
 
     PlayerController *p = m_player;
     connect(m_ui->Timer1, &QTimer::timeout, p, &PlayerController::Timer1Timer);
@@ -147,6 +153,7 @@ void TMusicForm::createPlayer()
     connect(m_browse, &BrowseController::playRequested, p, &PlayerController::PlayBtnClick);
     connect(m_ui->FileListBox1, &FileListBox::dragStarted, p, [p] { p->setDragging(true); });
     connect(m_ui->FileListBox1, &FileListBox::dragEnded, p, [p] { p->setDragging(false); });
+    connect(p, &PlayerController::fileOpened, m_history, &HistoryController::recordOpened);
 
     connect(p, &PlayerController::captionChanged, this, &QWidget::setWindowTitle);
     connect(p, &PlayerController::idleStatusTextChanged, this, [this](const QString &text) { IdleStatusText = text; });
@@ -163,70 +170,34 @@ void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
 
 void TMusicForm::setAppReady() { m_player->setAppReady(true); }
 
-void TMusicForm::bindCommands()
-{
-    CommandTable &c = *m_commands;
-    m_view->bind(c);
-    m_find->bind(c);
-    m_favorites->bind(c);
-    c.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
-    c.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
-
-    BrowseController *b = m_browse;
-    c.bind(QStringLiteral("Refreshdrives1Click"), [b] { b->Refreshdrives1Click(); });
-    c.bind(QStringLiteral("GoBtnClick"), [b] { b->GoBtnClick(); });
-    c.bind(QStringLiteral("Getthisdirectory1Click"), [b] { b->Getthisdirectory1Click(); });
-    c.bind(QStringLiteral("chdrive1Click"), [b] { b->chdrive1Click(); });
-    c.bind(QStringLiteral("chdrive2Click"), [b] { b->chdrive2Click(); });
-    c.bind(QStringLiteral("nextfilter1Click"), [b] { b->nextfilter1Click(); });
-    c.bind(QStringLiteral("allfilter1Click"), [b] { b->allfilter1Click(); });
-    c.bind(QStringLiteral("Setfilter1Click"), [b] { b->Setfilter1Click(); });
-    c.bind(QStringLiteral("Setfilter2Click"), [b] { b->Setfilter2Click(); });
-    c.bind(QStringLiteral("History1Click"), [this] { m_history->History1Click(); });
-
-    PlayerController *p = m_player;
-    c.bind(QStringLiteral("PlayBtnClick"), [p] { p->PlayBtnClick(); });
-    c.bind(QStringLiteral("PauseBtnClick"), [p] { p->PauseBtnClick(); });
-    c.bind(QStringLiteral("StopBtnClick"), [p] { p->StopBtnClick(); });
-    c.bind(QStringLiteral("Label3DblClick"), [p] { p->position().Label3DblClick(); });
-    c.bind(QStringLiteral("Timeelapsed1Click"), [p] { p->position().Timeelapsed1Click(); });
-    c.bind(QStringLiteral("Timeestimated1Click"), [p] { p->position().Timeestimated1Click(); });
-    c.bind(QStringLiteral("Continuous1Click"), [p] { p->modes().Continuous1Click(); });
-    c.bind(QStringLiteral("Repeatoneitem1Click"), [p] { p->modes().Repeatoneitem1Click(); });
-    c.bind(QStringLiteral("Introduction1Click"), [p] { p->modes().Introduction1Click(); });
-    c.bind(QStringLiteral("Shuffle1Click"), [p] { p->modes().Shuffle1Click(); });
-    c.bind(QStringLiteral("Reverseorder1Click"), [p] { p->modes().Reverseorder1Click(); });
-    c.bind(QStringLiteral("Mode1Click"), [p] { p->modes().Mode1Click(); });
-}
-
 TMusicForm::~TMusicForm() = default;
 
 void TMusicForm::FormCreate()
 {
-    // 1. Main window state.
+    // Not yet activated; the status line welcomes.
     m_activated = false;
     IdleStatusText = WelcomeStatusText;
 
-    // 2, 3. Time display size; hints.
+    // The time display's size and the hints.
     applyTimeDisplaySize(*m_ui);
     m_hints->install(this);
 
-    // 4. The loaded lists go into the controls that show them.
+    // The loaded lists go into the controls that show them.
     m_ui->FavoritesBox->addItems(m_context.lists.Favorites);
     m_history->setEntries(m_context.lists.History);
 
-    // 6 to 8. Drive tabs, drives and folders of both panes, each step guarded.
+    // Drive tabs, drives and folders of both panes, each step guarded.
     m_browse->RebuildDriveTabs();
     m_browse->SelectStartDrives();
     m_browse->RestoreFolders();
 
-    // 9. Timer intervals.
+    // Timer intervals from the settings.
     m_player->applyTimerIntervals();
 
-    // 10. Page tabs.
+    // Which tabs of the page controls are shown.
     applyPageTabs(*m_ui, m_settings);
 
-    // 12. Restored geometry.
+    // Restored position and size, or centred on the screen.
     if (m_settings.RestorePos)
         move(m_settings.MainLeft, m_settings.MainTop);
     if (m_settings.RestoreSize && m_settings.MainWidth > 0 && m_settings.MainHeight > 0)
@@ -234,28 +205,27 @@ void TMusicForm::FormCreate()
     if (!m_settings.RestorePos)
         placeWindow();
 
-    // 13. Window state at start.
+    // Maximized, minimized or normal, as WinStartState says.
     applyWindowState();
 
-    // 14, 15. Bars and pane widths.
+    // Bars shown or hidden; pane widths.
     applyPanelVisibility(*m_ui, m_settings);
     applyPaneWidths(*m_ui, m_settings);
 
-    // 16, 17. Drag mode of the left list; the filter.
+    // Drag mode of the left list; the filter.
     m_browse->SetLeftDragMode(m_settings.EnableDrop);
     m_browse->RestoreFilter();
 
-    // 5, 18, 19. Device type box; play-mode buttons and the time radio items.
+    // Device type box; play-mode buttons and the time radio items.
     m_player->restoreDeviceType();
     m_player->restoreModeButtons();
 
-    // 20. The favourites box shows the left folder.
+    // The favourites box shows the left folder.
     m_browse->ShowLeftFolderInFavorites();
 
-    // 21. Automatic start.
+    // Automatic start, once the program is ready.
     m_player->armAutoStart();
 
-    // 22.
     update();
 }
 
@@ -271,12 +241,14 @@ void TMusicForm::placeWindow()
 
 void TMusicForm::applyWindowState()
 {
+    // Any value but the first three starts as last saved; there, any value
+    // but maximized and minimized leaves the window normal.
     int state = m_settings.WinStartState;
-    if (state != StateMaximized && state != StateMinimized && state != StateNormal)
+    if (state != wssMaximized && state != wssMinimized && state != wssNormal)
         state = m_settings.wsLastSaved;
-    if (state == StateMaximized)
+    if (state == wssMaximized)
         setWindowState(Qt::WindowMaximized);
-    else if (state == StateMinimized)
+    else if (state == wssMinimized)
         setWindowState(Qt::WindowMinimized);
     else
         setWindowState(Qt::WindowNoState);
@@ -333,13 +305,13 @@ bool TMusicForm::FormCloseQuery()
     m_settings.Panel3 = !m_ui->Panel3->isHidden();
     m_settings.SecondPanel = !m_ui->Page2->isHidden();
 
-    if (m_settings.WinStartState == 3) {
+    if (m_settings.WinStartState == wssLastSaved) {
         if (isMaximized())
-            m_settings.wsLastSaved = StateMaximized;
+            m_settings.wsLastSaved = wssMaximized;
         else if (isMinimized())
-            m_settings.wsLastSaved = StateMinimized;
+            m_settings.wsLastSaved = wssMinimized;
         else
-            m_settings.wsLastSaved = StateNormal;
+            m_settings.wsLastSaved = wssNormal;
     }
 
     bool canClose = true;

@@ -79,7 +79,6 @@ protected:
 
 private:
     void createPlayer();
-    void bindCommands();
     void collectSettings();
     void applyWindowState();
     void placeWindow();

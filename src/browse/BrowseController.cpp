@@ -7,6 +7,8 @@
 #include "browse/FilterComboBox.h"
 #include "browse/MediaFilters.h"
 #include "browse/SetFilterDialog.h"
+#include "core/CommandTable.h"
+#include "core/Logging.h"
 #include "platform/Prompt.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
@@ -24,12 +26,14 @@ namespace {
 constexpr char16_t CtrlR = 18;
 constexpr char16_t EnterKey = 13;
 
-// Runs one step whose failure is to be ignored.
+// Runs one step whose failure the user is not told about; the sequence
+// goes on.
 template <typename Step> void guarded(Step &&step)
 {
     try {
         step();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qCDebug(lcBrowse) << "step failed, going on:" << error.what();
     }
 }
 
@@ -67,6 +71,19 @@ BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widg
     for (QWidget *list : {static_cast<QWidget *>(m_w.DirectoryListBox1), static_cast<QWidget *>(m_w.DirectoryListBox2),
                           static_cast<QWidget *>(m_w.FileListBox1), static_cast<QWidget *>(m_w.FileListBox2)})
         list->installEventFilter(this);
+}
+
+void BrowseController::bind(CommandTable &commands)
+{
+    commands.bind(QStringLiteral("Refreshdrives1Click"), [this] { Refreshdrives1Click(); });
+    commands.bind(QStringLiteral("GoBtnClick"), [this] { GoBtnClick(); });
+    commands.bind(QStringLiteral("Getthisdirectory1Click"), [this] { Getthisdirectory1Click(); });
+    commands.bind(QStringLiteral("chdrive1Click"), [this] { chdrive1Click(); });
+    commands.bind(QStringLiteral("chdrive2Click"), [this] { chdrive2Click(); });
+    commands.bind(QStringLiteral("nextfilter1Click"), [this] { nextfilter1Click(); });
+    commands.bind(QStringLiteral("allfilter1Click"), [this] { allfilter1Click(); });
+    commands.bind(QStringLiteral("Setfilter1Click"), [this] { Setfilter1Click(); });
+    commands.bind(QStringLiteral("Setfilter2Click"), [this] { Setfilter2Click(); });
 }
 
 bool BrowseController::eventFilter(QObject *watched, QEvent *event)
@@ -147,6 +164,10 @@ void BrowseController::ApplyFilePath(const QString &path)
     if (index < 0 && platform::isFile(path)) {
         files->showAlone(name);
         index = files->indexOf(name);
+        // With nothing selected the echo shows the mask, which is now the
+        // name itself; emptied, the selection below counts as a change.
+        if (QLineEdit *echo = files->echo())
+            echo->clear();
     }
     if (index < 0 || name.isEmpty())
         throw std::runtime_error(QStringLiteral("Invalid file name - %1").arg(platform::displayName(path)).toStdString());

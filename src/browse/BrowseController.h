@@ -11,6 +11,7 @@ class QWidget;
 namespace sonavex {
 
 struct Settings;
+class CommandTable;
 class DirectoryListBox;
 class FileListBox;
 class FilterComboBox;
@@ -39,6 +40,9 @@ class BrowseController : public QObject {
     Q_OBJECT
 public:
     BrowseController(Settings &settings, const BrowseWidgets &widgets, QObject *parent = nullptr);
+
+    // Binds the drive, folder and filter commands by their handler names.
+    void bind(CommandTable &commands);
 
     // 0 until a pane is entered, 1 left, 4 right.
     int ActivePane() const { return m_activePane; }

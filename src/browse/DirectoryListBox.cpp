@@ -1,6 +1,7 @@
 #include "browse/DirectoryListBox.h"
 
 #include "browse/FileListBox.h"
+#include "core/Logging.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
@@ -56,8 +57,9 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent)
             [this](QListWidgetItem *item) { openLine(row(item)); });
     try {
         setDirectory(platform::currentFolder());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // An unreadable working folder leaves the list empty until a folder is set.
+        qCDebug(lcBrowse) << "working folder not listed:" << error.what();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "browse/DriveSet.h"
 
+#include "core/Logging.h"
 #include "platform/fs/DriveTable.h"
 
 #include <QEvent>
@@ -128,7 +129,8 @@ void TDriveSet::rebuildAfterPropertyChange()
 {
     try {
         RebuildTabs();
-    } catch (const std::out_of_range &) {
+    } catch (const std::out_of_range &error) {
+        qCDebug(lcBrowse) << "drive strip left without a selection:" << error.what();
     }
 }
 

@@ -1,28 +1,31 @@
 #include "player/PlayerController.h"
 
 #include "BuildInfo.h"
+#include "core/CommandTable.h"
+#include "core/Logging.h"
 #include "core/settings/Settings.h"
 #include "controls/FlashLabel.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/MediaDevice.h"
+#include "platform/media/MediaError.h"
 #include "player/CdDescription.h"
 #include "player/DeviceTypes.h"
 #include "player/MediaKind.h"
 #include "player/MediaViews.h"
 #include "player/PlayList.h"
+#include "player/PlayerTimers.h"
 #include "player/TimeText.h"
-#include "search/RecentList.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace sonavex {
 
@@ -59,19 +62,9 @@ void setTimer(QTimer *timer, int interval, bool enabled)
 {
     timer->setInterval(interval);
     if (enabled)
-        timer->start();
+        runTimer(timer);
     else
         timer->stop();
-}
-
-void addToHistory(QListWidget *history, const QString &path)
-{
-    QStringList entries;
-    for (int row = 0; row < history->count(); ++row)
-        entries.append(history->item(row)->text());
-    AddToRecentList(entries, path);
-    history->clear();
-    history->addItems(entries);
 }
 
 } // namespace
@@ -87,22 +80,28 @@ PlayerController::PlayerController(Settings &settings, media::MediaDevice &devic
       m_modes(settings, m_w),
       m_views(&noMediaViews)
 {
-    {
-        const QSignalBlocker block(m_w.ComboBox1);
-        m_w.ComboBox1->clear();
-        m_w.ComboBox1->addItems(deviceTypeEntries());
-        m_w.ComboBox1->setMaxVisibleItems(int(deviceTypeEntries().size()));
-    }
     m_w.ScrollBar1->setSingleStep(1);
     m_w.ScrollBar1->setPageStep(1);
     m_position.connectScrollBar(this);
-    // Each handler disables its own timer; the auto-start timer must keep
-    // ticking until the program is ready.
-    for (QTimer *timer : {m_w.Timer1, m_w.Timer2, m_w.Timer3, m_w.Timer4, m_w.Timer5, m_w.Timer6})
-        timer->setSingleShot(false);
 }
 
 PlayerController::~PlayerController() = default;
+
+void PlayerController::bind(CommandTable &commands)
+{
+    commands.bind(QStringLiteral("PlayBtnClick"), [this] { PlayBtnClick(); });
+    commands.bind(QStringLiteral("PauseBtnClick"), [this] { PauseBtnClick(); });
+    commands.bind(QStringLiteral("StopBtnClick"), [this] { StopBtnClick(); });
+    commands.bind(QStringLiteral("Label3DblClick"), [this] { m_position.Label3DblClick(); });
+    commands.bind(QStringLiteral("Timeelapsed1Click"), [this] { m_position.Timeelapsed1Click(); });
+    commands.bind(QStringLiteral("Timeestimated1Click"), [this] { m_position.Timeestimated1Click(); });
+    commands.bind(QStringLiteral("Continuous1Click"), [this] { m_modes.Continuous1Click(); });
+    commands.bind(QStringLiteral("Repeatoneitem1Click"), [this] { m_modes.Repeatoneitem1Click(); });
+    commands.bind(QStringLiteral("Introduction1Click"), [this] { m_modes.Introduction1Click(); });
+    commands.bind(QStringLiteral("Shuffle1Click"), [this] { m_modes.Shuffle1Click(); });
+    commands.bind(QStringLiteral("Reverseorder1Click"), [this] { m_modes.Reverseorder1Click(); });
+    commands.bind(QStringLiteral("Mode1Click"), [this] { m_modes.Mode1Click(); });
+}
 
 void PlayerController::setMediaViews(MediaViews *views)
 {
@@ -131,12 +130,17 @@ void PlayerController::setShuffleDraw(ShuffleRound::Draw draw)
 
 void PlayerController::applyTimerIntervals()
 {
-    m_w.Timer1->setInterval(m_settings.TimeRefreshRate);
-    m_w.Timer2->setInterval(m_settings.PlayDelay);
-    m_w.Timer3->setInterval(m_settings.IntroLength);
-    m_w.Timer4->setInterval(m_settings.SkipBadAfter);
-    m_w.Timer5->setInterval(m_settings.SlidePause);
-    m_w.Timer6->setInterval(1000);
+    const std::pair<QTimer *, int> intervals[] = {{m_w.Timer1, m_settings.TimeRefreshRate},
+                                                  {m_w.Timer2, m_settings.PlayDelay},
+                                                  {m_w.Timer3, m_settings.IntroLength},
+                                                  {m_w.Timer4, m_settings.SkipBadAfter},
+                                                  {m_w.Timer5, m_settings.SlidePause}};
+    for (const auto &[timer, interval] : intervals) {
+        // A running timer restarts with its new interval; 0 stops it.
+        timer->setInterval(interval);
+        if (timer->isActive())
+            runTimer(timer);
+    }
 }
 
 void PlayerController::restoreDeviceType()
@@ -159,7 +163,7 @@ void PlayerController::restoreModeButtons()
 void PlayerController::armAutoStart()
 {
     if (m_settings.AutoStart)
-        m_w.Timer6->start();
+        runTimer(m_w.Timer6);
 }
 
 void PlayerController::closeDeviceForExit()
@@ -264,6 +268,8 @@ void PlayerController::OpenAndPlay()
         error = m_device.open(deviceFile, m_deviceType);
     }
     if (error != 0) {
+        // Playback never reports media errors; the item is skipped.
+        qCDebug(lcPlayer) << "open failed, skipping" << m_state.CurrentFile << media::errorText(error);
         m_state.PlayState = 0;
         PlayNextItem(false);
         return;
@@ -300,7 +306,8 @@ void PlayerController::OpenAndPlay()
         break;
     }
 
-    if (m_device.play() != 0) {
+    if (const int playError = m_device.play(); playError != 0) {
+        qCDebug(lcPlayer) << "play failed, skip-bad decides" << m_state.CurrentFile << media::errorText(playError);
         setTimer(m_w.Timer4, m_settings.SkipBadAfter, m_settings.SkipBad);
         m_state.PlayState = 0;
         m_playCommandFailed = true;
@@ -313,7 +320,7 @@ void PlayerController::OpenAndPlay()
         detail = QStringLiteral("%1 (%2)").arg(m_state.Disc.TrackTitle, m_state.Disc.DiscArtist);
     } else {
         detail = m_list.selectedPath();
-        addToHistory(m_w.HistoryList, m_state.CurrentFile);
+        Q_EMIT fileOpened(m_state.CurrentFile);
     }
     Q_EMIT idleStatusTextChanged(line);
     Q_EMIT statusTextChanged(line);
@@ -347,7 +354,7 @@ void PlayerController::showPicture()
     const QString line = m_views->showPicture(m_state.CurrentFile);
     Q_EMIT idleStatusTextChanged(line);
     Q_EMIT statusTextChanged(line);
-    addToHistory(m_w.HistoryList, m_state.CurrentFile);
+    Q_EMIT fileOpened(m_state.CurrentFile);
     setTimer(m_w.Timer5, m_settings.SlidePause, true);
 }
 

@@ -15,6 +15,7 @@ struct Settings;
 class PlayList;
 class MediaViews;
 class CdDescriptionSource;
+class CommandTable;
 namespace media {
 class MediaDevice;
 }
@@ -28,6 +29,9 @@ public:
     PlayerController(Settings &settings, media::MediaDevice &device, PlayList &list, const PlayerWidgets &widgets,
                      QObject *parent = nullptr);
     ~PlayerController() override;
+
+    // Binds the transport, time display and play-mode handlers by their names.
+    void bind(CommandTable &commands);
 
     // Picture view and video window, CD names; until set, pictures and video
     // show nothing and CDs have no names.
@@ -81,6 +85,10 @@ Q_SIGNALS:
     // the main window (with its confirmation). The end of an item raises it
     // once; Timer1 is held while it is handled.
     void closeRequested();
+    // A file has been opened: a sound or video file once its play has
+    // started, a picture once it has been shown (also when it failed to
+    // decode). CD tracks are not files and are not announced.
+    void fileOpened(const QString &path);
 
 private:
     bool selectedFileExists() const;

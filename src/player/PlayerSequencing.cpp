@@ -6,6 +6,7 @@
 #include "platform/media/MediaDevice.h"
 #include "player/PlayList.h"
 #include "player/PlayerController.h"
+#include "player/PlayerTimers.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -28,7 +29,7 @@ void PlayerController::SelectionAutoPlay()
         m_w.Timer2->setInterval(m_settings.PlayDelay);
     }
     m_state.CyclePausePending = false;
-    m_w.Timer2->start();
+    runTimer(m_w.Timer2);
 }
 
 void PlayerController::Timer2Timer()
@@ -41,7 +42,7 @@ void PlayerController::Timer2Timer()
     else
         m_w.Label3->setText(QStringLiteral("Playing..."));
     OpenAndPlay();
-    m_w.Timer1->start();
+    runTimer(m_w.Timer1);
 }
 
 void PlayerController::Timer1Timer()
@@ -110,8 +111,11 @@ void PlayerController::Timer5Timer()
 
 void PlayerController::Timer6Timer()
 {
-    if (!m_appReady)
+    // Until the program is ready the automatic start waits another round.
+    if (!m_appReady) {
+        runTimer(m_w.Timer6);
         return;
+    }
     m_w.Timer6->stop();
     if (m_list.count() == 0)
         return;
@@ -151,7 +155,7 @@ void PlayerController::moveOn(const PlayOrder &order, bool wrapped)
         m_w.Timer1->stop();
         Q_EMIT closeRequested();
         if (alive && ticking)
-            m_w.Timer1->start();
+            runTimer(m_w.Timer1);
         break;
     }
     }

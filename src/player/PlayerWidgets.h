@@ -3,7 +3,6 @@
 class QAbstractButton;
 class QAction;
 class QComboBox;
-class QListWidget;
 class QScrollBar;
 class QTimer;
 class QWidget;
@@ -19,7 +18,6 @@ struct PlayerWidgets {
     TFlashLabel *Label3 = nullptr;
     QWidget *Panel3 = nullptr;
     QComboBox *ComboBox1 = nullptr;
-    QListWidget *HistoryList = nullptr;
 
     QTimer *Timer1 = nullptr; // position display and end of item
     QTimer *Timer2 = nullptr; // delayed open

@@ -21,7 +21,8 @@ FavoritesController::FavoritesController(const FavoritesWidgets &widgets, QObjec
 {
     QComboBox *box = m_w.FavoritesBox;
     // The drop-down's window shows and hides with the list.
-    box->view()->window()->installEventFilter(this);
+    m_popup = box->view()->window();
+    m_popup->installEventFilter(this);
     box->installEventFilter(this);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(this);
@@ -128,12 +129,14 @@ void FavoritesController::Configurefavorites1Click()
 
 bool FavoritesController::eventFilter(QObject *watched, QEvent *event)
 {
-    QComboBox *box = m_w.FavoritesBox;
-    if (watched == box->view()->window()) {
-        if (event->type() == QEvent::Show)
-            FavoritesBoxDropDown();
-    } else if ((watched == box || watched == box->lineEdit()) && event->type() == QEvent::KeyPress) {
+    // Compares against pointers only: the watched widgets may be half
+    // destroyed when the window closes.
+    if (event->type() == QEvent::Show && watched == m_popup) {
+        FavoritesBoxDropDown();
+    } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched != m_w.FavoritesBox && watched != m_w.FavoritesBox->lineEdit())
+            return QObject::eventFilter(watched, event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return FavoritesBoxKeyPress(QChar(13));
         if (key->key() == Qt::Key_Escape)

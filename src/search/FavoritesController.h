@@ -55,6 +55,7 @@ private:
 
     FavoritesWidgets m_w;
     QPointer<TConfFavorites> m_dialog;
+    QObject *m_popup = nullptr;
     bool m_dropDown = false;
 };
 

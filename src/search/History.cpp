@@ -3,6 +3,7 @@
 #include "browse/BrowseController.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
+#include "core/CommandTable.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "search/RecentList.h"
@@ -16,9 +17,15 @@ namespace sonavex {
 HistoryController::HistoryController(const HistoryWidgets &widgets, BrowseController &browse, QObject *parent)
     : QObject(parent), m_w(widgets), m_browse(browse)
 {
+    // Several entries can be selected; every command acts on the focused one.
     m_w.HistoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_w.HistoryList->installEventFilter(this);
     connect(m_w.HistoryList, &QListWidget::itemDoubleClicked, this, &HistoryController::HistoryListDblClick);
+}
+
+void HistoryController::bind(CommandTable &commands)
+{
+    commands.bind(QStringLiteral("History1Click"), [this] { History1Click(); });
 }
 
 QStringList HistoryController::entries() const
@@ -35,11 +42,9 @@ void HistoryController::setEntries(const QStringList &entries)
     m_w.HistoryList->addItems(entries);
 }
 
-void HistoryController::Add(const QString &path)
+void HistoryController::recordOpened(const QString &path)
 {
-    QStringList list = entries();
-    AddToRecentList(list, path);
-    setEntries(list);
+    AddToRecentList(*m_w.HistoryList, path);
 }
 
 void HistoryController::History1Click()

@@ -10,6 +10,7 @@ class QWidget;
 namespace sonavex {
 
 class BrowseController;
+class CommandTable;
 class FileListBox;
 class TDriveSet;
 
@@ -30,10 +31,14 @@ class HistoryController : public QObject {
 public:
     HistoryController(const HistoryWidgets &widgets, BrowseController &browse, QObject *parent = nullptr);
 
+    // Binds History1Click.
+    void bind(CommandTable &commands);
+
     QStringList entries() const;
     void setEntries(const QStringList &entries);
-    // An opened file goes to the top (AddToRecentList).
-    void Add(const QString &path);
+    // A file the player has opened goes to the top (AddToRecentList); the
+    // list keeps its focus, selection and scroll position.
+    void recordOpened(const QString &path);
 
     // Alt+F8: the "History" tab, focus in the list.
     void History1Click();

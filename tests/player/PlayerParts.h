@@ -1,7 +1,10 @@
 #pragma once
 
 #include "controls/FlashLabel.h"
+#include "player/DeviceTypes.h"
+#include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
+#include "search/RecentList.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -29,7 +32,6 @@ struct PlayerParts {
                     .Label3 = &label,
                     .Panel3 = &panel3,
                     .ComboBox1 = &deviceTypes,
-                    .HistoryList = &history,
                     .Timer1 = &timers[0],
                     .Timer2 = &timers[1],
                     .Timer3 = &timers[2],
@@ -53,6 +55,9 @@ struct PlayerParts {
 
     PlayerParts()
     {
+        // As the main window builds them.
+        deviceTypes.addItems(deviceTypeEntries());
+        timers[5].setInterval(1000);
         timeMode.addAction(&actions[5]);
         timeMode.addAction(&actions[6]);
         for (QToolButton &button : buttons)
@@ -62,6 +67,13 @@ struct PlayerParts {
     }
 
     QTimer &timer(int n) { return timers[n - 1]; }
+
+    // The history records what the player opens, as in the main window.
+    void recordHistory(const PlayerController &player)
+    {
+        QObject::connect(&player, &PlayerController::fileOpened, &history,
+                         [this](const QString &path) { AddToRecentList(history, path); });
+    }
 };
 
 } // namespace sonavex::test

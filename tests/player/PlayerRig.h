@@ -71,6 +71,7 @@ struct PlayerRig : PlayerParts {
         views.trace = &trace;
         player = std::make_unique<PlayerController>(settings, device, list, w);
         player->setMediaViews(&views);
+        recordHistory(*player);
         QObject::connect(player.get(), &PlayerController::statusTextChanged,
                          [this](const QString &text) { statusLine = text; });
         list.echoChanged = [this] { player->SelectionAutoPlay(); };

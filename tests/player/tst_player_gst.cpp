@@ -51,6 +51,7 @@ void PlayerGstTest::threeFilesPlayInListOrder()
     media::GstMediaDevice device;
     FileListPlayList list(files, edit1);
     PlayerController player(settings, device, list, parts.w);
+    parts.recordHistory(player);
     connect(&edit1, &QLineEdit::textChanged, &player, &PlayerController::SelectionAutoPlay);
     connect(&parts.timers[0], &QTimer::timeout, &player, &PlayerController::Timer1Timer);
     connect(&parts.timers[1], &QTimer::timeout, &player, &PlayerController::Timer2Timer);

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void selectionDuringPlayStopsTheItemTimers();
     void shuffleDrawsEachItemOncePerRound();
     void repeatOfACDTrackStartsAtTheTrack();
+    void zeroIntervalTimerDoesNotRun_data();
+    void zeroIntervalTimerDoesNotRun();
 };
 
 void PlaySequenceTest::playRun_data()
@@ -363,6 +365,66 @@ void PlaySequenceTest::repeatOfACDTrackStartsAtTheTrack()
     r.player->Timer1Timer();
     QCOMPARE(r.device.commands, (QStringList{"seek 4000", "play"}));
     QCOMPARE(r.label3(), "[2] 00:02 of 00:03");
+}
+
+void PlaySequenceTest::zeroIntervalTimerDoesNotRun_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<QString>("setting"); // set to 0
+    QTest::addColumn<int>("timer");        // must not be running afterwards
+    QTest::addColumn<bool>("whilePlaying"); // set to 0 while the item plays, as the Options dialog does
+
+    QTest::newRow("TimeRefreshRate") << abc << "" << "TimeRefreshRate" << 1 << false;
+    QTest::newRow("PlayDelay") << abc << "" << "PlayDelay" << 2 << false;
+    QTest::newRow("CyclePause") << abc << "loop" << "CyclePause" << 2 << false;
+    QTest::newRow("IntroLength") << abc << "intro" << "IntroLength" << 3 << false;
+    QTest::newRow("SkipBadAfter") << abc << "skip" << "SkipBadAfter" << 4 << false;
+    QTest::newRow("SlidePause") << QStringList{"x.jpg", "y.bmp"} << "" << "SlidePause" << 5 << false;
+    QTest::newRow("TimeRefreshRate while playing") << abc << "" << "TimeRefreshRate" << 1 << true;
+    QTest::newRow("IntroLength while playing") << abc << "intro" << "IntroLength" << 3 << true;
+}
+
+// A Qt timer of interval 0 fires at every pass of the event loop; a timer
+// setting of 0 must leave its timer stopped instead.
+void PlaySequenceTest::zeroIntervalTimerDoesNotRun()
+{
+    QFETCH(QStringList, items);
+    QFETCH(QString, modes);
+    QFETCH(QString, setting);
+    QFETCH(int, timer);
+    QFETCH(bool, whilePlaying);
+    PlayerRig r(items, modes);
+    const QHash<QString, int Settings::*> fields = {
+        {"TimeRefreshRate", &Settings::TimeRefreshRate}, {"PlayDelay", &Settings::PlayDelay},
+        {"CyclePause", &Settings::CyclePause},           {"IntroLength", &Settings::IntroLength},
+        {"SkipBadAfter", &Settings::SkipBadAfter},       {"SlidePause", &Settings::SlidePause}};
+    const auto setToZero = [&] {
+        r.settings.*fields.value(setting) = 0;
+        r.player->applyTimerIntervals();
+    };
+    if (!whilePlaying)
+        setToZero();
+    r.player->setAppReady(true);
+
+    const int last = int(items.size()) - 1;
+    r.list.userSelect(setting == "CyclePause" ? last : 0);
+    if (setting == "PlayDelay") {
+        QVERIFY(!r.timer(2).isActive());
+        return;
+    }
+    r.player->Timer2Timer();
+    if (setting == "CyclePause") {
+        // The end of the last item wraps to the first after the cycle pause.
+        r.device.playToEnd();
+        r.player->Timer1Timer();
+        QCOMPARE(r.list.selectedIndex(), 0);
+    }
+    if (whilePlaying) {
+        QVERIFY(r.timer(timer).isActive());
+        setToZero();
+    }
+    QVERIFY(!r.timer(timer).isActive());
 }
 
 QTEST_MAIN(PlaySequenceTest)

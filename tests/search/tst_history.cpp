@@ -6,6 +6,7 @@
 #include "search/RecentList.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using namespace sonavex;
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void deleteFocusedEntry();
     void showChosenFile();
     void showFilteredOutFile();
+    void filteredOutFileCountsAsSelectionChange();
+    void recordKeepsFocusSelectionAndScroll();
     void vanishedFileAndFolder();
 
 private:
@@ -34,7 +37,13 @@ private:
             page1.addTab(left, "Left");
             page1.addTab(list, "History");
             history = std::make_unique<HistoryController>(
-                HistoryWidgets{list, &page1, left, list, panes.w.Drives1, panes.w.FileListBox1}, *panes.controller);
+                HistoryWidgets{.HistoryList = list,
+                               .Page1 = &page1,
+                               .TabSheet2 = left,
+                               .TabSheet5 = list,
+                               .Drives1 = panes.w.Drives1,
+                               .FileListBox1 = panes.w.FileListBox1},
+                *panes.controller);
         }
     };
 };
@@ -93,8 +102,8 @@ void TestHistory::showChosenFile()
 {
     Setup s;
     s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
-    s.history->Add(s.panes.c + "/music/b.mid");
-    s.history->Add(s.panes.c + "/music/a.wav");
+    s.history->recordOpened(s.panes.c + "/music/b.mid");
+    s.history->recordOpened(s.panes.c + "/music/a.wav");
     s.history->History1Click();
     QCOMPARE(s.page1.currentWidget(), s.list);
     s.list->setCurrentRow(1);
@@ -118,6 +127,55 @@ void TestHistory::showFilteredOutFile()
     QCOMPARE(s.panes.w.FileListBox1->mask(), QStringLiteral("pic.jpg"));
     QCOMPARE(s.panes.w.FileListBox1->itemIndex(), 0);
     QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("pic.jpg"));
+}
+
+void TestHistory::filteredOutFileCountsAsSelectionChange()
+{
+    Setup s;
+    // What the player's selection auto-play sees: the echo changing while an item is selected.
+    QStringList selectedEchoes;
+    connect(s.panes.w.Edit1, &QLineEdit::textChanged, [&](const QString &text) {
+        if (s.panes.w.FileListBox1->itemIndex() >= 0)
+            selectedEchoes << text;
+    });
+    s.history->setEntries({s.panes.c + "/music/pic.jpg"});
+    s.list->setCurrentRow(0);
+    s.history->HistoryListDblClick();
+    QCOMPARE(selectedEchoes, QStringList{"pic.jpg"});
+}
+
+void TestHistory::recordKeepsFocusSelectionAndScroll()
+{
+    Setup s;
+    QStringList entries;
+    for (int i = 0; i < 60; ++i)
+        entries << QStringLiteral("/m/%1.wav").arg(i);
+    s.history->setEntries(entries);
+    s.history->History1Click();
+    s.page1.resize(200, 120);
+    s.page1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.page1));
+    s.list->setCurrentRow(40);
+    s.list->scrollToBottom();
+    QCoreApplication::processEvents();
+    const int scrolled = s.list->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    s.history->recordOpened("/m/new.wav");  // new: inserted at the top
+    s.history->recordOpened("/m/10.wav");   // known: moved to the top
+    s.history->recordOpened("/m/40.wav");   // the focused entry itself
+    QCoreApplication::processEvents();
+    QCOMPARE(s.history->entries().mid(0, 4), (QStringList{"/m/40.wav", "/m/10.wav", "/m/new.wav", "/m/0.wav"}));
+    QCOMPARE(s.history->entries().size(), 61);
+    QCOMPARE(s.list->currentItem()->text(), "/m/40.wav");
+    QCOMPARE(s.list->selectedItems().size(), 1);
+    QCOMPARE(s.list->selectedItems().first()->text(), "/m/40.wav");
+    QCOMPARE(s.list->verticalScrollBar()->value(), scrolled);
+
+    // Delete acts on the focused entry, as before the plays.
+    s.list->setCurrentRow(2, QItemSelectionModel::ClearAndSelect);
+    QTest::keyRelease(s.list, Qt::Key_Delete);
+    QVERIFY(!s.history->entries().contains("/m/new.wav"));
 }
 
 void TestHistory::vanishedFileAndFolder()

@@ -99,7 +99,6 @@ void MainWindowUi::setupLeftPages()
 
     TabSheet5 = tab(Page1, "TabSheet5", QStringLiteral("History"));
     HistoryList = named(new QListWidget(TabSheet5), "HistoryList");
-    HistoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fillLayout(TabSheet5)->addWidget(HistoryList);
 
     TabSheet6 = tab(Page1, "TabSheet6", QStringLiteral("MMConsole"));

@@ -219,7 +219,7 @@ void MainWindowUi::setupFavouritesBar(QWidget *parent)
 
     ComboBox1 = named(new QComboBox(Panel2), "ComboBox1");
     ComboBox1->addItems(deviceTypeEntries());
-    ComboBox1->setMaxVisibleItems(13);
+    ComboBox1->setMaxVisibleItems(int(deviceTypeEntries().size()));
 
     Edit1 = named(new QLineEdit(Panel2), "Edit1");
     Edit1->setReadOnly(true);
@@ -289,6 +289,8 @@ void MainWindowUi::setupStatusLine(QWidget *parent)
     fill->addWidget(StatusBar3);
 }
 
+// All but Timer1 are one-shot. The player sets the intervals that come
+// from the settings; the automatic start always waits one second.
 void MainWindowUi::setupTimers(QMainWindow *form)
 {
     Timer1 = timer(form, "Timer1", false);

@@ -10,6 +10,17 @@ class SettingsStore;
 
 namespace sonavex {
 
+// The values of WinStartState, the items of the Options dialog's "Window
+// state at start:" group; wsLastSaved uses the first three. Both fields stay
+// plain integers: any other stored value keeps its meaning (for
+// WinStartState: start as last saved) and is saved back as it was read.
+enum WindowStartState : int {
+    wssMaximized = 0,
+    wssMinimized = 1,
+    wssNormal = 2,
+    wssLastSaved = 3,
+};
+
 // The program-wide settings record. Field names are the stored value names.
 // Before loading every field is false, 0 or empty; load() gives the defaults.
 struct Settings {
@@ -50,8 +61,8 @@ struct Settings {
     QString Volumer;
     int ConfirmDrag = 0;
     int Filter = 0;
-    int WinStartState = 0;
-    int wsLastSaved = 0;
+    int WinStartState = 0; // WindowStartState, or any other value read
+    int wsLastSaved = 0;   // wssMaximized to wssNormal, or any other value read
     int SkipBadAfter = 0;
     int PlayDelay = 0;
     int TimeRefreshRate = 0;

@@ -157,6 +157,7 @@ private Q_SLOTS:
         QTest::newRow("last saved maximized") << "3" << "0" << int(Qt::WindowMaximized);
         QTest::newRow("last saved normal") << "3" << "2" << int(Qt::WindowNoState);
         QTest::newRow("last saved unknown") << "3" << "7" << int(Qt::WindowNoState);
+        QTest::newRow("unknown start state is last saved") << "9" << "0" << int(Qt::WindowMaximized);
     }
 
     void windowStateAtStart()
@@ -207,8 +208,8 @@ private Q_SLOTS:
         // none), and the about window, which the program entry binds.
         const QSet<QString> later = {
             "CopyBtnClick", "MoveBtnClick", "Renamefile1Click", "NewBtnClick", "DelBtnClick", "Run1Click",
-            "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "AddBtnClick", "VolumeBtnClick",
-            "Findfiles1Click", "Options1Click", "Configurefavorites1Click", "console1Click", "About1Click",
+            "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "VolumeBtnClick",
+            "Options1Click", "console1Click", "About1Click",
             "EjectCDdisk1Click", "viewpanel1Click", "PopupMenu1Popup"};
         QCOMPARE(unbound, later);
     }

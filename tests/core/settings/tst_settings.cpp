@@ -230,6 +230,20 @@ private Q_SLOTS:
         QCOMPARE(loaded.Favorites, lists.Favorites);
     }
 
+    void windowStatesKeptAsRead()
+    {
+        writeIni("[Options]\nWinStartState=7\nwsLastSaved=-3\n");
+        Settings s;
+        PersistedLists lists;
+        load(true, s, lists);
+        QCOMPARE(s.WinStartState, 7);
+        QCOMPARE(s.wsLastSaved, -3);
+        IniSettingsStore store(iniPath());
+        SaveSettings(store, true, s, lists);
+        QCOMPARE(storedValue("Options/WinStartState"), QStringLiteral("7"));
+        QCOMPARE(storedValue("Options/wsLastSaved"), QStringLiteral("-3"));
+    }
+
     void failedSaveRaises()
     {
         // The store's folder cannot be made: its parent is a plain file.

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void deviceTypeBox();
     void seekBar();
     void positionDisplay();
+    void seekBarFollowsLateLength();
     void modeToggles_data();
     void modeToggles();
     void startAndExit();
@@ -343,6 +344,27 @@ void TransportTest::positionDisplay()
     r.player->Timer1Timer();
     QCOMPARE(r.label3(), "Wait...");
     QCOMPARE(r.scrollBar.value(), 3000);
+}
+
+// ADTS AAC and raw AC-3 report no length at open, only once they play.
+void TransportTest::seekBarFollowsLateLength()
+{
+    PlayerRig r(abc);
+    r.medium("a").length = 0;
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    QCOMPARE(r.scrollBar.maximum(), 0);
+
+    r.device.setLength(8000);
+    r.device.setPosition(2000);
+    r.player->Timer1Timer();
+    QCOMPARE(r.scrollBar.maximum(), 8000);
+    QCOMPARE(r.scrollBar.value(), 2000);
+    QCOMPARE(r.label3(), "00:02 of 00:08");
+
+    r.device.commands.clear();
+    r.scrollBar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(r.device.commands, QStringList{"seek 2011"});
 }
 
 void TransportTest::modeToggles_data()

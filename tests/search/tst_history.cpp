@@ -135,7 +135,10 @@ void TestHistory::vanishedFileAndFolder()
     s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
     s.list->setCurrentRow(1);
     QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, s.history->HistoryListDblClick());
-    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.d); // the pane stays in its folder
+    // The strip followed the pane onto D, so choosing C's tab took the pane to
+    // C's folder; the failing folder change leaves it there.
+    QCOMPARE(s.panes.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.c + "/music");
     QCOMPARE(s.history->entries().size(), 2);
 }
 

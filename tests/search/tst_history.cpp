@@ -2,11 +2,15 @@
 
 #include "browse/MediaFilters.h"
 #include "platform/fs/FileSystemError.h"
+#include "platform/fs/FolderReader.h"
 #include "search/History.h"
 #include "search/RecentList.h"
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace sonavex;
 using namespace sonavex::testing;
@@ -21,6 +25,7 @@ private Q_SLOTS:
     void showChosenFile();
     void showFilteredOutFile();
     void vanishedFileAndFolder();
+    void nameThatIsNotUtf8();
 
 private:
     struct Setup {
@@ -140,6 +145,33 @@ void TestHistory::vanishedFileAndFolder()
     QCOMPARE(s.panes.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
     QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.c + "/music");
     QCOMPARE(s.history->entries().size(), 2);
+}
+
+// A Latin-1 name: shown with U+FFFD, and the entry still leads to the file.
+void TestHistory::nameThatIsNotUtf8()
+{
+    Setup s;
+    const QString folder = s.panes.c + platform::decodeName("/M\xfcller");
+    const QString path = folder + platform::decodeName("/caf\xe9.wav");
+    QCOMPARE(::mkdir(platform::encodeName(folder).constData(), 0755), 0);
+    touch(path);
+    QVERIFY(platform::isFile(path));
+    s.history->Add(path);
+    QCOMPARE(s.history->entries(), QStringList{path});
+
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(s.list->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(s.list->item(0)->text(), QLocale()),
+             s.panes.c + QStringLiteral("/M\ufffdller/caf\ufffd.wav"));
+
+    s.list->setCurrentRow(0);
+    s.history->HistoryListDblClick();
+    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), folder);
+    QCOMPARE(platform::encodeName(s.panes.w.FileListBox1->fileName()), platform::encodeName(path));
+    // QTemporaryDir cannot reach these names to remove them.
+    platform::setCurrentFolder(s.panes.c);
+    QCOMPARE(::unlink(platform::encodeName(path).constData()), 0);
+    QCOMPARE(::rmdir(platform::encodeName(folder).constData()), 0);
 }
 
 QTEST_MAIN(TestHistory)

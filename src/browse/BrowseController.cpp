@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <exception>
 #include <stdexcept>
 
 namespace sonavex {
@@ -181,11 +182,14 @@ void BrowseController::DirectoryListBox1Change()
     const QString folder = m_w.DirectoryListBox1->directory();
     m_w.FavoritesBox->setEditText(folder);
     guarded([&] { platform::setCurrentFolder(folder); });
+    // Another mount entered from the folder list is another drive.
+    m_w.Drives1->followDrive(m_w.DirectoryListBox1->drive());
 }
 
 void BrowseController::DirectoryListBox2Change()
 {
     m_settings.CopyPath = m_w.DirectoryListBox2->directory();
+    m_w.Drives2->followDrive(m_w.DirectoryListBox2->drive());
 }
 
 void BrowseController::DirectoryListBox1Enter()
@@ -312,8 +316,19 @@ void BrowseController::chdrive2Click()
 
 void BrowseController::Refreshdrives1Click()
 {
-    m_w.Drives1->RebuildTabs();
-    m_w.Drives2->RebuildTabs();
+    platform::refreshDrives();
+    // Both strips are rebuilt; a stale remembered tab of either is reported after.
+    std::exception_ptr failure;
+    for (TDriveSet *strip : {m_w.Drives1, m_w.Drives2}) {
+        try {
+            strip->RebuildTabs();
+        } catch (const std::out_of_range &) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void BrowseController::GoBtnClick()

@@ -83,6 +83,8 @@ public:
     void Drives2Click();
     void chdrive1Click();
     void chdrive2Click();
+    // Reads the drive table anew and rebuilds both strips; then throws
+    // std::out_of_range "Tab index out of bounds" when a strip lost its tab.
     void Refreshdrives1Click();
     void GoBtnClick();
     void Getthisdirectory1Click();

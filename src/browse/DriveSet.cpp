@@ -21,7 +21,7 @@ TDriveSet::TDriveSet(QWidget *parent) : QTabBar(parent)
     connect(this, &QTabBar::currentChanged, this, [this](int index) {
         m_unselected = m_rebuilding;
         remeasure();
-        if (!m_rebuilding && index >= 0)
+        if (!m_rebuilding && !m_following && index >= 0)
             Q_EMIT clicked();
     });
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -63,19 +63,43 @@ void TDriveSet::RebuildTabs()
     update();
 }
 
-void TDriveSet::SelectDrive(QChar letter)
+int TDriveSet::tabOf(QChar letter) const
 {
     for (int i = 0; i < count(); ++i) {
         const QString text = tabText(i);
-        if (text.size() > 1 && text.at(1) == letter) {
-            m_remembered = i;
-            if (i == currentIndex())
-                chooseCurrent();
-            else
-                setCurrentIndex(i);
-            return;
-        }
+        if (text.size() > 1 && text.at(1) == letter)
+            return i;
     }
+    return -1;
+}
+
+void TDriveSet::SelectDrive(QChar letter)
+{
+    const int i = tabOf(letter);
+    if (i < 0)
+        return;
+    m_remembered = i;
+    if (i == currentIndex())
+        chooseCurrent();
+    else
+        setCurrentIndex(i);
+}
+
+void TDriveSet::followDrive(QChar letter)
+{
+    const int i = tabOf(letter);
+    if (i == currentIndex() && !m_unselected)
+        return;
+    if (i < 0) {
+        m_unselected = true;
+    } else {
+        m_following = true;
+        setCurrentIndex(i);
+        m_following = false;
+        m_unselected = false;
+    }
+    remeasure();
+    update();
 }
 
 QString TDriveSet::GetCurDisk() const

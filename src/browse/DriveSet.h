@@ -22,6 +22,11 @@ public:
     // Selects the tab of that letter (exact match: upper case) and remembers
     // its position; nothing happens when no tab has that letter.
     void SelectDrive(QChar letter);
+    // The pane has moved onto the drive of that letter by itself (its folder
+    // list, Go, a favourite): its tab is marked without a click, or none when
+    // the drive has no tab, so that any tab leads away again. The remembered
+    // position stays.
+    void followDrive(QChar letter);
     // The selected drive as "C:"; empty when no tab is selected.
     QString GetCurDisk() const;
 
@@ -55,6 +60,7 @@ private:
     // Choosing the tab the bar still holds as current after a failed
     // reselection: the bar raises no change of its own.
     void chooseCurrent();
+    int tabOf(QChar letter) const;
 
     TExcDrv m_excludeDrives{dtFloppy};
     bool m_includeVolume = false;
@@ -62,6 +68,7 @@ private:
     QColor m_fontActiveColor;
     int m_remembered = 0;
     bool m_rebuilding = false;
+    bool m_following = false;
     bool m_unselected = false;
 };
 

@@ -87,18 +87,21 @@ void FileListBox::reread()
         return;
     BusyCursor busy;
     m_model.setListing(platform::readFolderNative(m_directory, m_mask, m_fileType, [&busy] { busy.show(); }));
+    ++m_readSerial;
     contentChanged();
 }
 
 void FileListBox::clear()
 {
     m_model.clear();
+    ++m_readSerial;
     contentChanged();
 }
 
 void FileListBox::setItems(const QStringList &items)
 {
     m_model.setItems(items);
+    ++m_readSerial;
     contentChanged();
 }
 
@@ -125,6 +128,13 @@ void FileListBox::setItemIndex(int index)
     const QModelIndex item = m_model.index(index);
     selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     scrollTo(item);
+}
+
+QString FileListBox::filePath(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return platform::joinPath(m_directory, m_model.name(index));
 }
 
 QString FileListBox::fileName() const

@@ -40,6 +40,10 @@ public:
 
     int count() const { return m_model.count(); }
     QString itemText(int index) const { return m_model.itemText(index); }
+    // The folder joined with the item's name (folder entries without brackets).
+    QString filePath(int index) const;
+    // Grows each time the entries are read anew or replaced.
+    quint64 readSerial() const { return m_readSerial; }
     // The first item equal to `text`, or -1.
     int indexOf(const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     // The selected position, -1 when nothing is selected.
@@ -77,6 +81,7 @@ private:
     platform::FileMask m_mask{QStringLiteral("*.*")};
     FileAttributeSet m_fileType = FileAttribute::Normal;
     QLineEdit *m_echo = nullptr;
+    quint64 m_readSerial = 0;
 };
 
 } // namespace sonavex

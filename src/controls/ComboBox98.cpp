@@ -5,6 +5,8 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace sonavex {
 
 TComboBox98::TComboBox98(QWidget *parent) : QComboBox(parent)
@@ -30,10 +32,17 @@ void TComboBox98::adoptLineEdit()
         return;
     m_adoptedEdit = edit;
     setCompleter(nullptr);
-    // Only the user's edits complete; text set by the program does not.
-    // Connected after the box's own connection, so editTextChanged has
-    // reached the owner before the text is completed.
-    connect(edit, &QLineEdit::textEdited, this, &TComboBox98::completeText);
+    // Only the user's edits complete; text set by the program does not. Qt
+    // raises textEdited before textChanged, so completing at textEdited would
+    // show the owner the completed text first and the typed text last. The
+    // edit only marks the change; it completes once textChanged has carried
+    // the typed text to the owner (the box's own connection comes first).
+    connect(edit, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(m_userEdit, false))
+            return;
+        completeText();
+    });
 }
 
 // A line edit made later (setEditable, setLineEdit) is installed only after
@@ -76,7 +85,8 @@ void TComboBox98::completeText()
         m_onComplete(this, m_lastKey, completeWith, doComplete);
     if (!doComplete)
         return;
-    // setText raises no textEdited, so this does not complete again.
+    // setText raises no textEdited, so this does not complete again; the owner
+    // sees the completed text after the typed one.
     edit->setText(typed + completeWith);
     edit->setSelection(typed.size(), completeWith.size());
 }

@@ -45,6 +45,7 @@ private:
     OnCompleteHandler m_onComplete;
     int m_lastKey = 0;
     bool m_inReturnKey = false;
+    bool m_userEdit = false; // the text change under way comes from the user
     QPointer<QLineEdit> m_adoptedEdit;
 };
 

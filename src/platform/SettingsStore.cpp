@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/fs/FileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -34,6 +36,8 @@ std::optional<QString> IniSettingsStore::read(const QString &section, const QStr
     const QVariant value = m_settings->value(key(section, name));
     if (!value.isValid())
         return std::nullopt;
+    if (value.typeId() == QMetaType::QByteArray)
+        return decodeName(value.toByteArray());
     // An unquoted value with commas, written by hand, comes back as a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
@@ -42,7 +46,13 @@ std::optional<QString> IniSettingsStore::read(const QString &section, const QStr
 
 void IniSettingsStore::write(const QString &section, const QString &name, const QString &value)
 {
-    m_settings->setValue(key(section, name), value);
+    // A file name that is not UTF-8 would come back with U+FFFD in place of
+    // its bytes; it is written as Qt's byte array form, @ByteArray(...) with
+    // \xNN escapes, which reads back exactly. Other text is written as it is.
+    if (hasEscapedBytes(value))
+        m_settings->setValue(key(section, name), encodeName(value));
+    else
+        m_settings->setValue(key(section, name), value);
 }
 
 void IniSettingsStore::commit()

@@ -15,7 +15,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The per-user key-value store: sections of named text values.
+// The per-user key-value store: sections of named text values. Text that
+// holds a file name's bytes that are not UTF-8 (FileName.h) reads back
+// with the same bytes.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

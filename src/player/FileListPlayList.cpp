@@ -28,6 +28,16 @@ QString FileListPlayList::itemText(int index) const
     return m_list.itemText(index);
 }
 
+QString FileListPlayList::itemPath(int index) const
+{
+    return m_list.filePath(index);
+}
+
+quint64 FileListPlayList::readSerial() const
+{
+    return m_list.readSerial();
+}
+
 QString FileListPlayList::selectedPath() const
 {
     return m_list.fileName();

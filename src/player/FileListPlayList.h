@@ -18,6 +18,8 @@ public:
     int selectedIndex() const override;
     void select(int index) override;
     QString itemText(int index) const override;
+    QString itemPath(int index) const override;
+    quint64 readSerial() const override;
     QString selectedPath() const override;
     QString echoText() const override;
     void setEchoText(const QString &text) override;

@@ -15,6 +15,12 @@ public:
     virtual int selectedIndex() const = 0; // -1 when nothing is selected
     virtual void select(int index) = 0;
     virtual QString itemText(int index) const = 0;
+    // The item's folder and text joined: what tells items of different
+    // folders apart.
+    virtual QString itemPath(int index) const = 0;
+    // Changes each time the list's content is read anew (another folder or
+    // mask, a reload), even when the same names come back.
+    virtual quint64 readSerial() const = 0;
     // Folder and selected item joined; empty when nothing is selected.
     virtual QString selectedPath() const = 0;
 

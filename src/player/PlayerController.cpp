@@ -15,10 +15,11 @@
 #include "player/PlayList.h"
 #include "player/PlayerTimers.h"
 #include "player/TimeText.h"
+#include "platform/fs/FileName.h"
+#include "platform/fs/FileOpen.h"
+#include "platform/fs/FolderReader.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -44,14 +45,6 @@ public:
 };
 
 NoMediaViews noMediaViews;
-
-qint64 readableFileSize(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.size();
-}
 
 int barRange(qint64 units)
 {
@@ -176,8 +169,8 @@ void PlayerController::closeDeviceForExit()
 
 bool PlayerController::selectedFileExists() const
 {
-    const QFileInfo file(m_list.selectedPath());
-    return !m_list.selectedPath().isEmpty() && file.exists() && !file.isDir();
+    // Names are bytes: QFileInfo cannot reach one that is not UTF-8.
+    return platform::isFile(m_list.selectedPath());
 }
 
 void PlayerController::PlayBtnClick()
@@ -263,7 +256,7 @@ void PlayerController::OpenAndPlay()
     m_views->hideStillPicture();
 
     if (!m_state.IsCDTrack) {
-        m_state.FileSizeInPlay = readableFileSize(m_list.selectedPath());
+        m_state.FileSizeInPlay = platform::readableFileSize(m_list.selectedPath());
         ApplyDeviceType();
         error = m_device.open(deviceFile, m_deviceType);
     }
@@ -319,7 +312,7 @@ void PlayerController::OpenAndPlay()
     if (m_state.IsCDTrack) {
         detail = QStringLiteral("%1 (%2)").arg(m_state.Disc.TrackTitle, m_state.Disc.DiscArtist);
     } else {
-        detail = m_list.selectedPath();
+        detail = platform::displayName(m_list.selectedPath());
         Q_EMIT fileOpened(m_state.CurrentFile);
     }
     Q_EMIT idleStatusTextChanged(line);
@@ -364,7 +357,7 @@ QString PlayerController::playingLine() const
         return QStringLiteral("Playing \"%1\" from CD \"%2\" (%3)")
             .arg(m_state.Disc.TrackTitle, m_state.Disc.DiscTitle, m_state.Disc.DiscArtist);
     return QStringLiteral("Playing file: %1 (Size: %2)")
-        .arg(m_list.selectedPath(), QString::number(m_state.FileSizeInPlay));
+        .arg(platform::displayName(m_list.selectedPath()), QString::number(m_state.FileSizeInPlay));
 }
 
 void PlayerController::setBlinking(bool on)

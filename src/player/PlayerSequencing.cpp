@@ -128,10 +128,10 @@ void PlayerController::moveOn(const PlayOrder &order, bool wrapped)
     const int selected = m_list.selectedIndex();
     NextItem next;
     if (m_settings.Shuffle) {
-        QStringList items;
+        QStringList paths;
         for (int k = 0; k < m_list.count(); ++k)
-            items.append(m_list.itemText(k));
-        next = m_shuffle.next(items, selected, order);
+            paths.append(m_list.itemPath(k));
+        next = m_shuffle.next(paths, m_list.readSerial(), selected, order);
     } else {
         m_shuffle.reset();
         next = nextInListOrder(selected, m_list.count(), order);

@@ -15,6 +15,15 @@
 
 namespace sonavex {
 
+namespace {
+
+int barUnits(qint64 units)
+{
+    return int(std::clamp<qint64>(units, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 PositionDisplay::PositionDisplay(Settings &settings, media::MediaDevice &device, PlayList &list,
                                  const PlayerState &state, const PlayerWidgets &widgets)
     : m_settings(settings), m_device(device), m_list(list), m_state(state), m_w(widgets)
@@ -27,7 +36,12 @@ void PositionDisplay::ShowPosition()
         return;
     const qint64 position = m_device.position();
     const qint64 barPosition = m_state.IsCDTrack ? position - m_state.TrackStart : position;
-    m_w.ScrollBar1->setValue(int(std::clamp<qint64>(barPosition, 0, std::numeric_limits<int>::max())));
+    QScrollBar *bar = m_w.ScrollBar1;
+    // Some streams (ADTS AAC, raw AC-3) tell their length only once they
+    // play: the bar's range follows it, or seeking stays dead for the item.
+    if (!m_state.IsCDTrack)
+        bar->setMaximum(barUnits(m_device.length()));
+    bar->setValue(barUnits(barPosition));
 
     PositionReading r;
     r.position = position;

@@ -15,15 +15,19 @@ void ShuffleRound::reset()
     m_played.clear();
 }
 
-NextItem ShuffleRound::next(const QStringList &items, int selected, const PlayOrder &order)
+NextItem ShuffleRound::next(const QStringList &paths, quint64 readSerial, int selected, const PlayOrder &order)
 {
-    if (selected < 0 || selected >= items.size())
+    if (readSerial != m_readSerial) {
+        m_played.clear();
+        m_readSerial = readSerial;
+    }
+    if (selected < 0 || selected >= paths.size())
         return {};
-    m_played.insert(items.at(selected));
+    m_played.insert(paths.at(selected));
 
     QList<int> unplayed;
-    for (int k = 0; k < items.size(); ++k)
-        if (!m_played.contains(items.at(k)))
+    for (int k = 0; k < paths.size(); ++k)
+        if (!m_played.contains(paths.at(k)))
             unplayed.append(k);
 
     if (order.autoDown && !unplayed.isEmpty())
@@ -37,7 +41,7 @@ NextItem ShuffleRound::next(const QStringList &items, int selected, const PlayOr
 
     m_played.clear();
     QList<int> others;
-    for (int k = 0; k < items.size(); ++k)
+    for (int k = 0; k < paths.size(); ++k)
         if (k != selected)
             others.append(k);
     if (others.isEmpty())

@@ -12,6 +12,8 @@ namespace sonavex {
 // played in this round, so nothing repeats until every item has played.
 // With continuous play a finished round starts a new one (as a wrap, so the
 // cycle pause applies); its first item is never the one that just played.
+// A round belongs to one reading of the list: items count by full path, and
+// a list read anew (another folder, a reload) begins a new round.
 class ShuffleRound {
 public:
     // Returns a uniformly drawn number in [0, bound).
@@ -20,12 +22,14 @@ public:
     explicit ShuffleRound(Draw draw = {});
 
     void reset();
-    // The item at `selected` has played; where play goes next.
-    NextItem next(const QStringList &items, int selected, const PlayOrder &order);
+    // The item at `selected` of `paths` (full paths) has played; where play
+    // goes next. `readSerial` tells one reading of the list from the next.
+    NextItem next(const QStringList &paths, quint64 readSerial, int selected, const PlayOrder &order);
 
 private:
     Draw m_draw;
     QSet<QString> m_played;
+    quint64 m_readSerial = 0;
 };
 
 } // namespace sonavex

@@ -10,9 +10,26 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 
 namespace sonavex {
+
+namespace {
+
+// Entries keep a file name's exact bytes (the way back to the file); the
+// list shows their lossy display form.
+class DisplayNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return platform::displayName(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+} // namespace
 
 HistoryController::HistoryController(const HistoryWidgets &widgets, BrowseController &browse, QObject *parent)
     : QObject(parent), m_w(widgets), m_browse(browse)
@@ -20,6 +37,7 @@ HistoryController::HistoryController(const HistoryWidgets &widgets, BrowseContro
     // Several entries can be selected; every command acts on the focused one.
     m_w.HistoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_w.HistoryList->installEventFilter(this);
+    m_w.HistoryList->setItemDelegate(new DisplayNameDelegate(m_w.HistoryList));
     connect(m_w.HistoryList, &QListWidget::itemDoubleClicked, this, &HistoryController::HistoryListDblClick);
 }
 

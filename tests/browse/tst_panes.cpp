@@ -29,6 +29,9 @@ private Q_SLOTS:
     void firstKeyOnEntrySelects();
     void driveKeys();
     void drivesRefresh();
+    void refreshRebuildsBothStripsThenReports();
+    void tabFollowsThePanesDrive();
+    void goThroughALinkLandsInThatFolder();
     void goTo();
     void getThisDirectory();
     void attributeFilterDialog();
@@ -214,6 +217,92 @@ void TestPanes::drivesRefresh()
     f.controller->Refreshdrives1Click();
     QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
     QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+}
+
+// A drive gone from the left strip's remembered place: the right strip is
+// rebuilt all the same, and the failure is reported after.
+void TestPanes::refreshRebuildsBothStripsThenReports()
+{
+    PaneFixture f;
+    f.w.Drives1->SelectDrive(u'D');
+    auto fixtureTable = platform::setDriveTable(std::make_unique<platform::FixedDriveTable>(
+        QList<platform::Drive>{{'C', dtFixed, f.c, {}}, {'H', dtNetwork, f.h, {}}}));
+    try {
+        f.controller->Refreshdrives1Click();
+        QFAIL("no failure reported");
+    } catch (const std::out_of_range &e) {
+        QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Tab index out of bounds"));
+    }
+    QCOMPARE(f.tabs(f.w.Drives1), QStringList{"<C:>"});
+    QVERIFY(!f.w.Drives1->hasSelection());
+    QCOMPARE(f.tabs(f.w.Drives2), (QStringList{"<C:>", "<H:>"}));
+    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("H:"));
+}
+
+// Drives mounted inside another: E (fixed) in C's music folder, F (network,
+// no tab on the left) in C's pictures folder.
+static std::unique_ptr<platform::DriveTable> nestedDrives(const PaneFixture &f)
+{
+    return platform::setDriveTable(std::make_unique<platform::FixedDriveTable>(
+        QList<platform::Drive>{{'C', dtFixed, f.c, {}},
+                               {'D', dtCDROM, f.d, {}},
+                               {'E', dtFixed, f.c + "/music/sub", {}},
+                               {'F', dtNetwork, f.c + "/pictures", {}},
+                               {'H', dtNetwork, f.h, {}}}));
+}
+
+void TestPanes::tabFollowsThePanesDrive()
+{
+    PaneFixture f;
+    auto fixtureTable = nestedDrives(f);
+    f.controller->RebuildDriveTabs();
+    f.w.DirectoryListBox1->setDirectory(f.c + "/music");
+    QCOMPARE(f.tabs(f.w.Drives1), (QStringList{"<C:>", "<D:>", "<E:>"}));
+
+    // Into another mount from the folder list: its tab, without a click.
+    f.w.DirectoryListBox1->setDirectory(f.c + "/music/sub");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("E:"));
+    QCOMPARE(f.w.Drives1->rememberedPosition(), 0);
+    // and the C tab leads back.
+    f.w.Drives1->setCurrentIndex(0);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+
+    // A drive without a tab here: none is marked, and the C tab leads back.
+    f.w.DirectoryListBox1->setDirectory(f.c + "/pictures");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QString());
+    Q_EMIT f.w.Drives1->tabBarClicked(0);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+
+    // The right pane alike, where network drives have tabs.
+    f.w.DirectoryListBox2->setDirectory(f.c + "/music/sub");
+    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("E:"));
+    f.w.DirectoryListBox2->setDirectory(f.c + "/pictures");
+    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("F:"));
+    QCOMPARE(f.settings.CopyPath, f.c + "/pictures");
+}
+
+// Go to a folder through a symbolic link into another drive: the pane stays
+// in that folder, and the drive keeps it as the folder the user reached.
+void TestPanes::goThroughALinkLandsInThatFolder()
+{
+    PaneFixture f;
+    const QString link = f.c + "/link";
+    QVERIFY(QFile::link(f.d + "/disc", link));
+    f.w.Drives1->setCurrentIndex(1); // the user clicks <D:>
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+
+    f.w.FavoritesBox->setEditText(link);
+    f.controller->GoBtnClick();
+    QCOMPARE(f.w.DirectoryListBox1->directory(), link);
+    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.items(f.w.FileListBox1), QStringList{});
+
+    f.w.Drives1->setCurrentIndex(1);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    f.w.Drives1->setCurrentIndex(0);
+    QCOMPARE(f.w.DirectoryListBox1->directory(), link);
 }
 
 void TestPanes::goTo()

@@ -113,6 +113,43 @@ private Q_SLOTS:
             QCOMPARE(box.lineEdit()->cursorPosition(), text.size());
     }
 
+    // The owners (favourites box, Find dialog, console line) act on the text
+    // they see last: it must be the completed one.
+    void ownerSeesTypedThenCompleted_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("seen");
+
+        const QStringList alpha{"Alpha", "alphabet"};
+        QTest::newRow("one key") << alpha << QStringList{"a"} << QStringList{"a", "alpha"};
+        QTest::newRow("typing over the tail") << alpha << QStringList{"a", "l"}
+                                              << QStringList{"a", "alpha", "al", "alpha"};
+        QTest::newRow("no match") << alpha << QStringList{"x"} << QStringList{"x"};
+        QTest::newRow("backspace") << alpha << QStringList{"a", "<BS>"} << QStringList{"a", "alpha", "a"};
+        QTest::newRow("arrow key choice") << QStringList{"abc", "ab"} << QStringList{"<DOWN>"}
+                                          << QStringList{"ab", "abc"};
+    }
+
+    void ownerSeesTypedThenCompleted()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, seen);
+
+        TComboBox98 box;
+        box.addItems(items);
+        if (!steps.front().startsWith(u'<'))
+            box.setEditText(QString());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStringList texts;
+        connect(&box, &QComboBox::editTextChanged, &box, [&](const QString &text) { texts << text; });
+        for (const QString &step : steps)
+            play(box, step);
+        QCOMPARE(texts, seen);
+    }
+
     void completionSwitchedOff()
     {
         TComboBox98 box;

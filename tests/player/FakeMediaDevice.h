@@ -37,6 +37,8 @@ public:
     QString element() const { return m_element; }
     QString deviceType() const { return m_type; }
     void setPosition(qint64 position) { m_position = position; }
+    // A stream that tells its length only once it plays.
+    void setLength(qint64 length) { m_length = length; }
     // Play reaches the end of the medium.
     void playToEnd()
     {

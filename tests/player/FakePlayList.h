@@ -13,12 +13,15 @@ class FakePlayList : public PlayList {
 public:
     QString folder;
     QStringList items;
+    quint64 serial = 0; // bump when the list is read anew
     std::function<void()> echoChanged;
 
     int count() const override { return int(items.size()); }
     int selectedIndex() const override { return m_selected; }
     void select(int index) override { m_selected = index; }
     QString itemText(int index) const override { return items.value(index); }
+    QString itemPath(int index) const override { return folder + '/' + items.value(index); }
+    quint64 readSerial() const override { return serial; }
     QString selectedPath() const override
     {
         return m_selected < 0 || m_selected >= items.size() ? QString() : folder + '/' + items.at(m_selected);

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void openLabelNamesTheMode();
     void selectionDuringPlayStopsTheItemTimers();
     void shuffleDrawsEachItemOncePerRound();
+    void shuffleRoundBelongsToOneList_data();
+    void shuffleRoundBelongsToOneList();
     void repeatOfACDTrackStartsAtTheTrack();
     void zeroIntervalTimerDoesNotRun_data();
     void zeroIntervalTimerDoesNotRun();
@@ -348,6 +350,45 @@ void PlaySequenceTest::shuffleDrawsEachItemOncePerRound()
         std::sort(opened.begin(), opened.end());
         QCOMPARE(opened.join(""), "abcde");
     }
+}
+
+void PlaySequenceTest::shuffleRoundBelongsToOneList_data()
+{
+    QTest::addColumn<bool>("otherFolder");
+    QTest::newRow("same names in another folder") << true;
+    QTest::newRow("the same folder read again") << false;
+}
+
+// After a finished round, a list read anew plays a whole new round, even
+// with the very names of the last one ("Track01.wav" in every album).
+void PlaySequenceTest::shuffleRoundBelongsToOneList()
+{
+    QFETCH(bool, otherFolder);
+    const QStringList tracks{"Track01.wav", "Track02.wav", "Track03.wav"};
+    PlayerRig r(tracks, "shuffle");
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    run(r, 40);
+    QCOMPARE(r.trace.size(), 6); // one round: three waits, three opens
+
+    QTemporaryDir album;
+    if (otherFolder) {
+        for (const QString &track : tracks) {
+            QFile file(album.filePath(track));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0123456789");
+        }
+        r.list.folder = album.path();
+    }
+    // Read anew, the list has nothing selected and its echo shows the mask.
+    ++r.list.serial;
+    r.list.select(-1);
+    r.list.setEchoText(QStringLiteral("*.wav"));
+    r.trace.clear();
+    r.list.userSelect(1);
+    run(r, 40);
+    QCOMPARE(r.trace.size(), 6);
+    QCOMPARE(r.device.element().startsWith(album.path()), otherFolder);
 }
 
 void PlaySequenceTest::repeatOfACDTrackStartsAtTheTrack()

@@ -2,7 +2,11 @@
 
 #include "PlayerRig.h"
 
+#include "platform/fs/FileName.h"
+
 #include <QtTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace sonavex;
 using namespace sonavex::test;
@@ -22,6 +26,7 @@ private Q_SLOTS:
     void failedOpenIsSkippedSilently();
     void frameCountingDevice();
     void playNeedsAnExistingFile();
+    void nameThatIsNotUtf8Plays();
     void pause_data();
     void pause();
     void stopEndsTheSlideShowOnly();
@@ -30,6 +35,7 @@ private Q_SLOTS:
     void deviceTypeBox();
     void seekBar();
     void positionDisplay();
+    void seekBarFollowsLateLength();
     void modeToggles_data();
     void modeToggles();
     void startAndExit();
@@ -152,6 +158,31 @@ void TransportTest::playNeedsAnExistingFile()
     r.list.userSelect(3);
     r.player->PlayBtnClick();
     QVERIFY(r.device.commands.isEmpty());
+}
+
+// A Latin-1 name from the list reaches the device, the size and the history
+// with its bytes; the status line shows its display form.
+void TransportTest::nameThatIsNotUtf8Plays()
+{
+    PlayerRig r({});
+    const QString name = platform::decodeName("caf\xe9.wav");
+    const QString path = r.dir.path() + '/' + name;
+    const int fd = ::open(platform::encodeName(path).constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "0123456", 7), ssize_t(7));
+    ::close(fd);
+    r.list.items = {name};
+    r.player->setAppReady(true);
+
+    r.list.userSelect(0);
+    QVERIFY(r.timer(2).isActive()); // the selection counts: the file exists
+    r.player->PlayBtnClick();
+    QCOMPARE(platform::encodeName(r.device.element()), platform::encodeName(path));
+    QCOMPARE(r.player->state().FileSizeInPlay, 7);
+    QCOMPARE(r.history.item(0)->text(), path);
+    QCOMPARE(r.status(), QStringLiteral("Playing file: %1/caf\ufffd.wav (Size: 7)").arg(r.dir.path()));
+    r.player->StopBtnClick();
+    ::unlink(platform::encodeName(path).constData()); // QTemporaryDir cannot reach the name
 }
 
 void TransportTest::pause_data()
@@ -343,6 +374,27 @@ void TransportTest::positionDisplay()
     r.player->Timer1Timer();
     QCOMPARE(r.label3(), "Wait...");
     QCOMPARE(r.scrollBar.value(), 3000);
+}
+
+// ADTS AAC and raw AC-3 report no length at open, only once they play.
+void TransportTest::seekBarFollowsLateLength()
+{
+    PlayerRig r(abc);
+    r.medium("a").length = 0;
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    QCOMPARE(r.scrollBar.maximum(), 0);
+
+    r.device.setLength(8000);
+    r.device.setPosition(2000);
+    r.player->Timer1Timer();
+    QCOMPARE(r.scrollBar.maximum(), 8000);
+    QCOMPARE(r.scrollBar.value(), 2000);
+    QCOMPARE(r.label3(), "00:02 of 00:08");
+
+    r.device.commands.clear();
+    r.scrollBar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(r.device.commands, QStringList{"seek 2011"});
 }
 
 void TransportTest::modeToggles_data()

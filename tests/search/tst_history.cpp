@@ -2,12 +2,16 @@
 
 #include "browse/MediaFilters.h"
 #include "platform/fs/FileSystemError.h"
+#include "platform/fs/FolderReader.h"
 #include "search/History.h"
 #include "search/RecentList.h"
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace sonavex;
 using namespace sonavex::testing;
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void filteredOutFileCountsAsSelectionChange();
     void recordKeepsFocusSelectionAndScroll();
     void vanishedFileAndFolder();
+    void nameThatIsNotUtf8();
 
 private:
     struct Setup {
@@ -193,8 +198,38 @@ void TestHistory::vanishedFileAndFolder()
     s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
     s.list->setCurrentRow(1);
     QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, s.history->HistoryListDblClick());
-    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.d); // the pane stays in its folder
+    // The strip followed the pane onto D, so choosing C's tab took the pane to
+    // C's folder; the failing folder change leaves it there.
+    QCOMPARE(s.panes.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.c + "/music");
     QCOMPARE(s.history->entries().size(), 2);
+}
+
+// A Latin-1 name: shown with U+FFFD, and the entry still leads to the file.
+void TestHistory::nameThatIsNotUtf8()
+{
+    Setup s;
+    const QString folder = s.panes.c + platform::decodeName("/M\xfcller");
+    const QString path = folder + platform::decodeName("/caf\xe9.wav");
+    QCOMPARE(::mkdir(platform::encodeName(folder).constData(), 0755), 0);
+    touch(path);
+    QVERIFY(platform::isFile(path));
+    s.history->Add(path);
+    QCOMPARE(s.history->entries(), QStringList{path});
+
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(s.list->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(s.list->item(0)->text(), QLocale()),
+             s.panes.c + QStringLiteral("/M\ufffdller/caf\ufffd.wav"));
+
+    s.list->setCurrentRow(0);
+    s.history->HistoryListDblClick();
+    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), folder);
+    QCOMPARE(platform::encodeName(s.panes.w.FileListBox1->fileName()), platform::encodeName(path));
+    // QTemporaryDir cannot reach these names to remove them.
+    platform::setCurrentFolder(s.panes.c);
+    QCOMPARE(::unlink(platform::encodeName(path).constData()), 0);
+    QCOMPARE(::rmdir(platform::encodeName(folder).constData()), 0);
 }
 
 QTEST_MAIN(TestHistory)

@@ -5,6 +5,7 @@
 #include "platform/fs/FolderReader.h"
 #include "platform/fs/MountDriveTable.h"
 
+#include <QDir>
 #include <QHash>
 #include <cerrno>
 #include <climits>
@@ -47,6 +48,11 @@ bool hasPrefix(const QString &path, const QString &root)
 DriveTable &driveTable()
 {
     return *tableSlot();
+}
+
+void refreshDrives()
+{
+    driveTable().refresh();
 }
 
 std::unique_ptr<DriveTable> setDriveTable(std::unique_ptr<DriveTable> table)
@@ -113,10 +119,12 @@ void setCurrentFolder(const QString &path)
 {
     if (chdir(encodeName(path).constData()) != 0)
         throw FileSystemError::fromErrno("Cannot change to folder", path, errno);
-    const QString now = currentFolder();
-    const QChar drive = driveOfPath(now);
+    // The folder as the user reached it: the system's own name for it has
+    // every symbolic link resolved and may lie on another drive.
+    const QString folder = QDir::cleanPath(path.startsWith(u'/') ? path : joinPath(currentFolder(), path));
+    const QChar drive = driveOfPath(folder);
     if (!drive.isNull())
-        rememberedFolders().insert(drive, now);
+        rememberedFolders().insert(drive, folder);
 }
 
 QString currentFolderOnDrive(QChar letter)
@@ -126,7 +134,8 @@ QString currentFolderOnDrive(QChar letter)
         throw FileSystemError(QStringLiteral("Drive %1: is not present").arg(letter.toUpper()));
     // A remembered folder that has gone leaves the drive's root.
     const QString remembered = rememberedFolders().value(drive->letter);
-    return isFolder(remembered) ? remembered : drive->root;
+    const bool onItsDrive = driveOfPath(remembered) == drive->letter;
+    return onItsDrive && isFolder(remembered) ? remembered : drive->root;
 }
 
 } // namespace sonavex::platform

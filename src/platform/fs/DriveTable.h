@@ -25,6 +25,8 @@ public:
     virtual ~DriveTable() = default;
     // Ordered by letter.
     virtual QList<Drive> drives() const = 0;
+    // Reads the drives anew (the "Refresh drives" command).
+    virtual void refresh() {}
 };
 
 class FixedDriveTable : public DriveTable {
@@ -41,6 +43,9 @@ private:
 DriveTable &driveTable();
 std::unique_ptr<DriveTable> setDriveTable(std::unique_ptr<DriveTable> table);
 
+// Reads the process-wide table anew; letters stay with their mount points.
+void refreshDrives();
+
 // Queries answered from the process-wide table. Letters are taken without
 // regard to case.
 quint32 presentDrives(); // bit 0 = A ... bit 25 = Z
@@ -52,11 +57,12 @@ QChar driveOfPath(const QString &path);
 
 // The process's current folder.
 QString currentFolder();
-// Makes `path` the process's current folder and remembers it as the current
-// folder of its drive. Throws FileSystemError.
+// Makes `path` the process's current folder and remembers it, as given (a
+// folder reached through a symbolic link stays that folder), as the current
+// folder of the drive its path lies on. Throws FileSystemError.
 void setCurrentFolder(const QString &path);
-// The folder most recently made current on that drive; its root at first
-// and when that folder has gone.
+// The folder most recently made current on that drive; its root at first,
+// when that folder has gone and when it no longer lies on that drive.
 // Throws FileSystemError for a letter without a drive.
 QString currentFolderOnDrive(QChar letter);
 

@@ -3,15 +3,24 @@
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMap>
 #include <QSet>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace sonavex::platform {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDrives, "sonavex.platform.drives")
 
 bool isUnder(const QByteArray &path, const char *folder)
 {
@@ -58,29 +67,38 @@ std::optional<ExcDrv> driveKindOf(const MountInfoEntry &mount, bool removable)
     return std::nullopt;
 }
 
-QList<Drive> assignDriveLetters(const QList<MountInfoEntry> &mounts,
-                                const std::function<bool(const MountInfoEntry &)> &isRemovable)
+QList<Drive> DriveLetterBook::assign(const QList<MountInfoEntry> &mounts,
+                                     const std::function<bool(const MountInfoEntry &)> &isRemovable)
 {
     // The last mount on a mount point is the one a path reaches.
     QMap<QByteArray, ExcDrv> top;
-    QMap<QByteArray, QByteArray> sources;
     for (const MountInfoEntry &mount : mounts) {
-        if (auto kind = driveKindOf(mount, isRemovable(mount))) {
+        if (auto kind = driveKindOf(mount, isRemovable(mount)))
             top[mount.mountPoint] = *kind;
-            sources[mount.mountPoint] = mount.source;
-        } else {
+        else
             top.remove(mount.mountPoint);
-        }
     }
-    QList<Drive> drives;
-    drives.append({QChar(u'C'), top.value("/", dtFixed), QStringLiteral("/"), QString()});
-    char16_t letter = u'D';
-    for (auto it = top.cbegin(); it != top.cend() && letter <= u'Z'; ++it) {
+    QMap<QChar, Drive> byLetter;
+    byLetter.insert(u'C', {QChar(u'C'), top.value("/", dtFixed), QStringLiteral("/"), QString()});
+    for (auto it = top.cbegin(); it != top.cend(); ++it) {
         if (it.key() == "/")
             continue;
-        drives.append({QChar(letter++), it.value(), decodeName(it.key()), QString()});
+        QChar letter = m_letters.value(it.key());
+        if (letter.isNull()) {
+            if (m_next > u'Z')
+                continue;
+            letter = QChar(m_next++);
+            m_letters.insert(it.key(), letter);
+        }
+        byLetter.insert(letter, {letter, it.value(), decodeName(it.key()), QString()});
     }
-    return drives;
+    return byLetter.values();
+}
+
+QList<Drive> assignDriveLetters(const QList<MountInfoEntry> &mounts,
+                                const std::function<bool(const MountInfoEntry &)> &isRemovable)
+{
+    return DriveLetterBook().assign(mounts, isRemovable);
 }
 
 namespace {
@@ -110,17 +128,44 @@ QMap<QString, QString> labelsByDevice()
     return labels;
 }
 
-} // namespace
-
-QList<Drive> MountDriveTable::drives() const
+QByteArray readMountInfo()
 {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
-    QList<MountInfoEntry> mounts;
-    if (file.open(QIODevice::ReadOnly))
-        mounts = parseMountInfo(file.readAll());
-    // Single files bound into place are no drives.
-    mounts.removeIf([](const MountInfoEntry &m) { return !isFolder(decodeName(m.mountPoint)); });
-    QList<Drive> drives = assignDriveLetters(mounts, blockDeviceRemovable);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Single files bound into place are no drives. A network mount is taken for
+// a folder unasked: a stalled server would hold up the check.
+bool isFolderMount(const MountInfoEntry &mount)
+{
+    return isNetworkType(mount.fsType) || isFolder(decodeName(mount.mountPoint));
+}
+
+} // namespace
+
+MountDriveTable::MountDriveTable() : m_read(readMountInfo)
+{
+    refresh();
+    watch();
+}
+
+MountDriveTable::MountDriveTable(Reader read) : m_read(std::move(read))
+{
+    refresh();
+}
+
+MountDriveTable::~MountDriveTable()
+{
+    m_watch.reset();
+    if (m_watchFd >= 0)
+        ::close(m_watchFd);
+}
+
+void MountDriveTable::refresh()
+{
+    QList<MountInfoEntry> mounts = parseMountInfo(m_read());
+    mounts.removeIf([](const MountInfoEntry &m) { return !isFolderMount(m); });
+    QList<Drive> drives = m_letters.assign(mounts, blockDeviceRemovable);
 
     const QMap<QString, QString> labels = labelsByDevice();
     for (Drive &drive : drives) {
@@ -128,7 +173,28 @@ QList<Drive> MountDriveTable::drives() const
             if (decodeName(mount.mountPoint) == drive.root && mount.source.startsWith("/dev/"))
                 drive.label = labels.value(QFileInfo(decodeName(mount.source)).canonicalFilePath());
     }
-    return drives;
+    m_drives = std::move(drives);
+}
+
+void MountDriveTable::mountTableChanged()
+{
+    qCDebug(lcDrives) << "mount table changed; reading the drives again";
+    refresh();
+}
+
+// The kernel marks the open mount table with POLLPRI whenever a filesystem
+// is mounted or unmounted; a socket notifier of the Exception kind waits for it.
+void MountDriveTable::watch()
+{
+    if (!QCoreApplication::instance())
+        return;
+    m_watchFd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (m_watchFd < 0) {
+        qCDebug(lcDrives) << "cannot watch the mount table:" << strerror(errno);
+        return;
+    }
+    m_watch = std::make_unique<QSocketNotifier>(m_watchFd, QSocketNotifier::Exception);
+    QObject::connect(m_watch.get(), &QSocketNotifier::activated, m_watch.get(), [this] { mountTableChanged(); });
 }
 
 } // namespace sonavex::platform

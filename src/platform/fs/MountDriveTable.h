@@ -3,8 +3,12 @@
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/MountInfo.h"
 
+#include <QHash>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QSocketNotifier;
 
 namespace sonavex::platform {
 
@@ -13,16 +17,56 @@ namespace sonavex::platform {
 // whether a block device holds removable media.
 std::optional<ExcDrv> driveKindOf(const MountInfoEntry &mount, bool removable);
 
-// Letters for the browsable mounts: C for "/", D to Z for the others in
-// ascending order of mount point; a mount point mounted over keeps its top
-// mount; mounts beyond Z get no letter.
+// Letters that stay for the run: C is "/"; a mount point keeps the letter it
+// was first given until the program ends, also while it is not mounted; a
+// mount point not seen before takes the next letter never given (D to Z in
+// ascending order of mount point within one reading). Mounts beyond Z get no
+// letter. A mount point mounted over keeps its top mount.
+class DriveLetterBook {
+public:
+    // The drives of one reading of the mount table, ordered by letter.
+    QList<Drive> assign(const QList<MountInfoEntry> &mounts,
+                        const std::function<bool(const MountInfoEntry &)> &isRemovable);
+
+private:
+    QHash<QByteArray, QChar> m_letters;
+    char16_t m_next = u'D';
+};
+
+// The letters a first reading gives.
 QList<Drive> assignDriveLetters(const QList<MountInfoEntry> &mounts,
                                 const std::function<bool(const MountInfoEntry &)> &isRemovable);
 
-// The drives of the mounted filesystems, read afresh on every query.
+// The drives of the mounted filesystems. The mount table is read once, and
+// again only when it changes (the kernel flags /proc/self/mountinfo with
+// POLLPRI) or on refresh(): queries, which every folder change makes, touch
+// neither the table nor any mount point, so a stalled network mount cannot
+// hold up the window.
 class MountDriveTable : public DriveTable {
 public:
-    QList<Drive> drives() const override;
+    // Gives the text of the mount table.
+    using Reader = std::function<QByteArray()>;
+
+    // Reads /proc/self/mountinfo and watches it while an application runs
+    // the event loop; with a reader of the caller's, nothing is watched.
+    MountDriveTable();
+    explicit MountDriveTable(Reader read);
+    ~MountDriveTable() override;
+
+    QList<Drive> drives() const override { return m_drives; }
+    void refresh() override;
+
+    // What the watch runs when the kernel reports a change of the mount table.
+    void mountTableChanged();
+
+private:
+    void watch();
+
+    Reader m_read;
+    DriveLetterBook m_letters;
+    QList<Drive> m_drives;
+    int m_watchFd = -1;
+    std::unique_ptr<QSocketNotifier> m_watch;
 };
 
 } // namespace sonavex::platform

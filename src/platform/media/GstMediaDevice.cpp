@@ -5,9 +5,10 @@
 #include "platform/media/MpegAudioLength.h"
 #include "platform/media/Playbin.h"
 #include "platform/media/VideoSurface.h"
+#include "platform/fs/FileOpen.h"
+#include "platform/fs/FolderReader.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace sonavex::media {
 
@@ -76,14 +77,17 @@ int GstMediaDevice::openCd(const QString &drive)
 
 int GstMediaDevice::openFile(const QString &element, const QString &type)
 {
-    const QFileInfo info(element);
-    if (!info.exists())
+    // File names are bytes: QFileInfo and QFile cannot reach one that is not UTF-8.
+    const FileAttributeSet attributes = platform::attributesOf(element);
+    if (!attributes)
         return FileNotFound;
-    QFile file(element);
-    if (info.isDir() || info.size() == 0)
+    if (attributes.testFlag(FileAttribute::Directory))
         return NotMediaFile;
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openForReading(file, element))
         return AccessDenied;
+    if (file.size() == 0)
+        return NotMediaFile;
 
     auto stream = std::make_unique<Playbin>(element);
     if (const int code = stream->preroll(OpenTimeoutMs))

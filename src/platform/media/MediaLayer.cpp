@@ -4,10 +4,10 @@
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
 #include "platform/media/MediaError.h"
+#include "platform/fs/FolderReader.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -145,7 +145,7 @@ int MediaLayer::autoOpen(const QString &name, Entry *&entry)
 {
     Command command;
     command.device = name;
-    if (canonicalDeviceType(name).isEmpty() && !QFileInfo(name).isFile())
+    if (canonicalDeviceType(name).isEmpty() && !platform::isFile(name))
         return UnknownDevice;
     QString ignored;
     if (const int code = open(command, ignored))

@@ -45,6 +45,12 @@ std::optional<FrameHeader> parseHeader(const uchar *p)
     return header;
 }
 
+// The 12-bit sync word with layer bits 00: an ADTS header of AAC audio.
+bool isAdtsHeader(const uchar *p)
+{
+    return p[0] == 0xFF && (p[1] & 0xF6) == 0xF0;
+}
+
 // Size of an ID3v2 tag at the start, 0 when there is none.
 qint64 id3v2Size(const QByteArray &head)
 {
@@ -69,14 +75,19 @@ std::optional<qint64> estimateMpegAudioLengthMs(QIODevice &file)
     if (!file.seek(start))
         return std::nullopt;
     const QByteArray head = file.read(16 * 1024);
+    const bool headIsWholeFile = start + head.size() >= fileSize;
     const auto *data = reinterpret_cast<const uchar *>(head.constData());
-    // A frame counts when the next one follows where its length says, or the head ends first.
+    // A frame counts when the next one follows where its length says, or the file ends first.
     for (qint64 offset = 0; offset + 4 <= head.size(); ++offset) {
+        // AAC in ADTS frames shares the sync word; its payload can hold
+        // byte pairs that look like MPEG audio headers.
+        if (isAdtsHeader(data + offset))
+            return std::nullopt;
         const auto header = parseHeader(data + offset);
         if (!header || header->frameBytes <= 0)
             continue;
         const qint64 next = offset + header->frameBytes;
-        if (next + 4 <= head.size() && !parseHeader(data + next))
+        if (next + 4 <= head.size() ? !parseHeader(data + next) : !headIsWholeFile)
             continue;
         const qint64 audioBytes = fileSize - start - offset - (hasId3v1Tag ? 128 : 0);
         if (audioBytes <= 0)

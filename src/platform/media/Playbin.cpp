@@ -3,6 +3,7 @@
 #include "platform/media/BusWatch.h"
 #include "platform/media/GstRuntime.h"
 #include "platform/media/MediaError.h"
+#include "platform/fs/FileName.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/pbutils/missing-plugins.h>
@@ -119,7 +120,7 @@ Playbin::Playbin(const QString &path, QObject *parent) : QObject(parent)
 {
     if (!ensureGstreamer())
         return;
-    GCharPtr uri(gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr));
+    GCharPtr uri(gst_filename_to_uri(platform::encodeName(path).constData(), nullptr));
     build(QByteArray(uri.get()));
 }
 

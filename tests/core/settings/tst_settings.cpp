@@ -1,5 +1,6 @@
 #include "core/settings/Settings.h"
 #include "platform/SettingsStore.h"
+#include "platform/fs/FileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +243,39 @@ private Q_SLOTS:
         SaveSettings(store, true, s, lists);
         QCOMPARE(storedValue("Options/WinStartState"), QStringLiteral("7"));
         QCOMPARE(storedValue("Options/wsLastSaved"), QStringLiteral("-3"));
+    }
+
+    // Folders and history entries whose names are not UTF-8 keep their bytes
+    // through a save and a start; valid UTF-8 is written as plain text.
+    void namesThatAreNotUtf8RoundTrip()
+    {
+        using platform::decodeName;
+        Settings s;
+        PersistedLists lists;
+        load(true, s, lists);
+        s.SaveHistory = true;
+        s.LastDirectory = decodeName("/music/M\xfcller");       // Latin-1
+        s.CopyPath = decodeName("/copy/\xff\xfe");             // no encoding at all
+        lists.History = {decodeName("/music/M\xfcller/caf\xe9.wav"), QStringLiteral("/music/caf\u00e9.wav"),
+                         QStringLiteral("@ByteArray(plain)")};
+        lists.Favorites = {decodeName("/fav\xe9")};
+        IniSettingsStore store(iniPath());
+        SaveSettings(store, true, s, lists);
+
+        Settings again;
+        PersistedLists loaded;
+        load(true, again, loaded);
+        QCOMPARE(platform::encodeName(again.LastDirectory), QByteArray("/music/M\xfcller"));
+        QCOMPARE(platform::encodeName(again.CopyPath), QByteArray("/copy/\xff\xfe"));
+        QCOMPARE(loaded.History, lists.History);
+        QCOMPARE(platform::encodeName(loaded.History.first()), QByteArray("/music/M\xfcller/caf\xe9.wav"));
+        QCOMPARE(loaded.Favorites, lists.Favorites);
+
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("1=/music/caf\xc3\xa9.wav\n"), text.constData());
+        QVERIFY(!text.contains("\xef\xbf\xbd")); // no U+FFFD anywhere
     }
 
     void failedSaveRaises()

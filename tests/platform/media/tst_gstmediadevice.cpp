@@ -2,12 +2,16 @@
 
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
+#include "platform/fs/FileName.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace sonavex::media;
 
@@ -22,6 +26,7 @@ private Q_SLOTS:
     void badFile_data();
     void badFile();
     void unreadableFile();
+    void nameThatIsNotUtf8();
     void videoFrameReachesWindow();
     void framesFollowFrameRate();
     void playAtEndStartsOver();
@@ -187,6 +192,27 @@ void TestGstMediaDevice::unreadableFile()
         QSKIP("running with rights that read any file");
     GstMediaDevice device;
     QCOMPARE(device.open(path, QString()), int(AccessDenied));
+}
+
+// A Latin-1 name reaches GStreamer and the length estimate with its bytes.
+void TestGstMediaDevice::nameThatIsNotUtf8()
+{
+    QFile source(m_fixtures->path(QStringLiteral("cbr.mp3")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString path = QFileInfo(source).absolutePath() + sonavex::platform::decodeName("/M\xfcller \xe9t\xe9.mp3");
+    const int fd = ::open(sonavex::platform::encodeName(path).constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+
+    GstMediaDevice device;
+    QCOMPARE(device.open(path, QString()), 0);
+    QVERIFY2(qAbs(device.length() - 630) <= 60, qPrintable(QString::number(device.length())));
+    QCOMPARE(device.play(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(device.position() > 50, 3000);
+    device.close();
+    ::unlink(sonavex::platform::encodeName(path).constData()); // QTemporaryDir cannot reach the name
 }
 
 // The natural size is known right after open, and frames are painted unscaled

@@ -14,6 +14,7 @@ packages=(
   sox python3 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+  dbus playerctl desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

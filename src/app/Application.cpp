@@ -3,6 +3,9 @@
 #include "app/AboutWindow.h"
 #include "app/ErrorDisplay.h"
 #include "app/MusicForm.h"
+#include "app/StartParameter.h"
+#include "app/desktop/MediaKeys.h"
+#include "app/window/MainWindowUi.h"
 #include "core/settings/Settings.h"
 #include "browse/BrowseController.h"
 #include "browse/SetFilterDialog.h"
@@ -10,21 +13,56 @@
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
 #include "platform/SettingsStore.h"
+#include "platform/mpris/MprisService.h"
+#include "player/PlayerController.h"
 #include "player/video/AviWin.h"
 #include "search/ConfFavoritesDialog.h"
 #include "search/FindForm.h"
 
 #include "core/CommandTable.h"
+#include "BuildInfo.h"
 
 #include <QDir>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStart, "sonavex.start")
 
 namespace sonavex {
+
+namespace {
+
+QList<QByteArray> rawArguments(int argc, char *argv[])
+{
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}
+
+// Selects the media file named on the command line, before the program is
+// ready so that selecting does not start a delayed open; true when selected.
+// The automatic start would move the selection away from it.
+bool selectStartFile(TMusicForm &form, const QString &path)
+{
+    form.ui().Timer6->stop();
+    try {
+        form.browse().ApplyFilePath(path);
+        return true;
+    } catch (const std::exception &error) {
+        qCDebug(lcStart) << "the file to play at start is not shown:" << error.what();
+        return false;
+    }
+}
+
+} // namespace
 
 int runApplication(int argc, char *argv[])
 {
     SonavexApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonavex"));
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));
+    QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::DesktopId));
 
     // Only the presence of a parameter counts.
     const bool noParams = argc <= 1;
@@ -32,7 +70,8 @@ int runApplication(int argc, char *argv[])
     platform::IniSettingsStore store;
     Settings settings;
     PersistedLists lists;
-    LoadSettings(store, noParams, QDir::currentPath(), settings, lists);
+    const StartParameter parameter = readStartParameter(rawArguments(argc, argv), QDir::currentPath());
+    LoadSettings(store, noParams, parameter.startFolder(QDir::currentPath()), settings, lists);
 
     // The windows, created in their fixed order; each lives until the end.
     TMusicForm form({settings, lists, store, noParams});
@@ -52,7 +91,11 @@ int runApplication(int argc, char *argv[])
     TAviWin videoWindow(settings.AviLeft, settings.AviTop);
     form.setVideoWindow(&videoWindow);
     form.show();
+    const bool playStartFile = parameter.kind == StartParameter::MediaFile && selectStartFile(form, parameter.path);
     form.setAppReady();
+    if (playStartFile)
+        form.player().PlayBtnClick();
+    const auto mediaKeys = publishMediaKeys(form.remotePlayer(), QDBusConnection::sessionBus());
 
     return app.exec();
 }

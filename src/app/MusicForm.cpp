@@ -20,6 +20,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
+#include "player/RemotePlayer.h"
 #include "search/FavoritesController.h"
 #include "search/FindController.h"
 #include "search/FindForm.h"
@@ -159,6 +160,10 @@ void TMusicForm::createPlayer()
     connect(p, &PlayerController::idleStatusTextChanged, this, [this](const QString &text) { IdleStatusText = text; });
     connect(p, &PlayerController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
     connect(p, &PlayerController::closeRequested, this, &QWidget::close);
+
+    m_remote = new RemotePlayer({.player = p, .device = m_mediaPlayer, .list = m_playList.get(), .settings = &m_settings,
+                                 .widgets = w, .window = this},
+                                this);
 }
 
 void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)

@@ -22,6 +22,7 @@ class TFindForm;
 class ViewController;
 class FileListPlayList;
 class PlayerController;
+class RemotePlayer;
 namespace media {
 class MediaDevice;
 }
@@ -61,6 +62,7 @@ public:
     CommandTable &commands() { return *m_commands; }
     BrowseController &browse() { return *m_browse; }
     PlayerController &player() { return *m_player; }
+    RemotePlayer &remotePlayer() { return *m_remote; }
 
     // Every window exists and the main window is shown: selection auto-play
     // and the automatic start may act from now on.
@@ -96,6 +98,7 @@ private:
     media::MediaDevice *m_mediaPlayer = nullptr;
     std::unique_ptr<FileListPlayList> m_playList;
     PlayerController *m_player = nullptr;
+    RemotePlayer *m_remote = nullptr;
     QWidget *m_videoWindow = nullptr;
     bool m_activated = false;
 };

@@ -2,9 +2,12 @@
 
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
+#include "platform/fs/FileUrl.h"
 #include "platform/fs/FolderReader.h"
 
+#include <QDrag>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QLineEdit>
 
 namespace sonavex {
@@ -156,10 +159,23 @@ void FileListBox::setDragAutomatic(bool automatic)
     setDragEnabled(automatic);
 }
 
+QMimeData *FileListBox::dragData() const
+{
+    QMimeData *data = m_model.mimeData(selectionModel()->selectedIndexes());
+    if (!data)
+        data = new QMimeData;
+    const QString file = fileName();
+    if (!file.isEmpty())
+        data->setUrls({platform::fileUrl(file)});
+    return data;
+}
+
 void FileListBox::startDrag(Qt::DropActions supportedActions)
 {
     Q_EMIT dragStarted();
-    QListView::startDrag(supportedActions);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragData());
+    drag->exec(supportedActions, Qt::CopyAction);
     Q_EMIT dragEnded();
 }
 

@@ -7,6 +7,7 @@
 #include <QListView>
 
 class QLineEdit;
+class QMimeData;
 
 namespace sonavex {
 
@@ -61,6 +62,9 @@ public:
     // with the button down.
     void setDragAutomatic(bool automatic);
     bool dragAutomatic() const { return dragEnabled(); }
+    // What a drag out of the list carries: the list's own data for drops in
+    // this window and the selected file as text/uri-list for other programs.
+    QMimeData *dragData() const;
 
 Q_SIGNALS:
     void changed();

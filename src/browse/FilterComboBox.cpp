@@ -20,7 +20,7 @@ QString FilterComboBox::mask()
     if (count() == 0)
         return QStringLiteral("*.*");
     if (currentIndex() < 0)
-        setCurrentIndex(count() - 1);
+        setCurrentIndex(count() > AllFilter ? AllFilter : count() - 1);
     return currentData().toString();
 }
 

@@ -16,8 +16,8 @@ public:
     void setFileList(FileListBox *list) { m_fileList = list; }
     FileListBox *fileList() const { return m_fileList; }
 
-    // The selected entry's mask. With no entry selected the last one is
-    // selected first; an empty box gives "*.*".
+    // The selected entry's mask. With no entry selected "All" is selected
+    // first; an empty box gives "*.*".
     QString mask();
 
 private:

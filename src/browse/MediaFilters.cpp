@@ -17,13 +17,17 @@ const QList<MediaFilter> &mediaFilters()
         {QStringLiteral("MP? audio files"), QStringLiteral("*.mp?")},
         {QStringLiteral("Graphics"), QStringLiteral("*.bmp;*.wmf;*.ico;*.jpg;*.gif")},
         {QStringLiteral("All"), QStringLiteral("*.wav;*.mid;*.rmi;*.avi;*.mp?;*.dat;*.bmp;*.wmf;*.ico;*.jpg;*.gif")},
+        // After "All", so the stored numbers up to 11 keep their meaning.
+        {QStringLiteral("Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)"),
+         QStringLiteral("*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac")},
+        {QStringLiteral("Modern video (*.mp4;*.mkv;*.webm;*.mov)"), QStringLiteral("*.mp4;*.mkv;*.webm;*.mov")},
     };
     return filters;
 }
 
 int nextFilterIndex(int selected, int count)
 {
-    return (selected >= 0 && selected < count - 1) ? selected + 1 : 0;
+    return (selected >= 0 && selected != AllFilter && selected < count - 1) ? selected + 1 : 0;
 }
 
 int allFilterIndex(int selected)

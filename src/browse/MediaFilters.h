@@ -16,8 +16,12 @@ const QList<MediaFilter> &mediaFilters();
 
 constexpr int CDAudioFilter = 8;
 constexpr int AllFilter = 11;
+constexpr int ModernAudioFilter = 12;
+constexpr int ModernVideoFilter = 13;
 
-// F4: the entry after `selected`, entry 0 after the last one or when none is selected.
+// F4: the entry after `selected`; entry 0 after "All", after the last one or
+// when none is selected. The entries after "All" form a cycle of their own
+// that F4 enters only from the filter box.
 int nextFilterIndex(int selected, int count);
 // F11: "All" unless "All" is selected, then "CD Audio (*.cda)".
 int allFilterIndex(int selected);

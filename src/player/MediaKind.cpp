@@ -25,7 +25,7 @@ bool isPictureExtension(const QString &upperExt)
 
 bool isVideoExtension(const QString &upperExt)
 {
-    static const QStringList videos{".AVI", ".MPG", ".DAT"};
+    static const QStringList videos{".AVI", ".MPG", ".DAT", ".MP4", ".MKV", ".WEBM", ".MOV"};
     return videos.contains(upperExt);
 }
 

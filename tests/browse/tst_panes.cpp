@@ -4,9 +4,12 @@
 #include "controls/CheckBox95.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FileSystemError.h"
+#include "platform/fs/FileUrl.h"
 #include "platform/fs/FolderReader.h"
 
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QUrl>
 #include <sys/stat.h>
 #include <QTimer>
 
@@ -23,6 +26,8 @@ private Q_SLOTS:
     void filterKeys_data();
     void filterKeys();
     void outOfRangeFilterEndsOnAll();
+    void modernFilters();
+    void dragCarriesTheFileForOtherPrograms();
     void echoFollowsSelection();
     void enterPlays();
     void firstKeyOnEntrySelects_data();
@@ -109,6 +114,9 @@ void TestPanes::filterKeys_data()
     QTest::newRow("F11 selects All") << 2 << false << 11;
     QTest::newRow("F11 on All selects CD Audio") << 11 << false << 8;
     QTest::newRow("F11 on CD Audio selects All") << 8 << false << 11;
+    QTest::newRow("F4 from modern audio to modern video") << 12 << true << 13;
+    QTest::newRow("F4 on modern video wraps to Sound") << 13 << true << 0;
+    QTest::newRow("F11 on modern audio selects All") << 12 << false << 11;
 }
 
 void TestPanes::filterKeys()
@@ -127,10 +135,33 @@ void TestPanes::filterKeys()
 void TestPanes::outOfRangeFilterEndsOnAll()
 {
     PaneFixture f;
-    f.settings.Filter = 12;
+    f.settings.Filter = 14;
     f.controller->RestoreFilter();
     QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
     QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
+    // No entry selected: reading the mask also means "All", not the last entry.
+    f.w.FilterComboBox1->setCurrentIndex(-1);
+    QCOMPARE(f.w.FilterComboBox1->mask(), mediaFilters()[AllFilter].mask);
+    QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
+}
+
+void TestPanes::modernFilters()
+{
+    PaneFixture f;
+    for (const char *name : {"x.flac", "y.OPUS", "z.oga", "t.m4a", "v.mp4", "w.webm", "m.MKV", "q.mov", "n.mp4v"})
+        touch(f.c + "/music/" + name);
+    f.settings.Filter = ModernAudioFilter; // a stored entry after "All" comes back
+    f.controller->RestoreFilter();
+    QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)");
+    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"t.m4a", "x.flac", "y.OPUS", "z.oga"}));
+    f.controller->nextfilter1Click();
+    QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern video (*.mp4;*.mkv;*.webm;*.mov)");
+    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"m.MKV", "q.mov", "v.mp4", "w.webm"}));
+    QCOMPARE(f.controller->FilterIndex(), ModernVideoFilter);
+    // "*.mp?" takes .mp4 too.
+    f.w.FilterComboBox1->setCurrentIndex(9);
+    Q_EMIT f.w.FilterComboBox1->activated(9);
+    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"c.mp3", "v.mp4"}));
 }
 
 void TestPanes::echoFollowsSelection()
@@ -387,6 +418,38 @@ void TestPanes::reloadKeepsVanishedFolder()
     QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, f.controller->nextfilter1Click());
     f.w.DirectoryListBox1->setDrive('D');
     QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+}
+
+// A file manager takes the dragged file from text/uri-list; the bytes of a
+// name that is not UTF-8 travel percent-encoded and come back unchanged.
+void TestPanes::dragCarriesTheFileForOtherPrograms()
+{
+    PaneFixture f;
+    const QString folder = f.c + "/drag me";
+    QDir().mkpath(folder);
+    const QString invalid = platform::decodeName("caf\xe9 #1.wav");
+    touch(platform::joinPath(folder, invalid));
+    f.w.DirectoryListBox1->setDirectory(folder);
+    f.w.FileListBox1->setItemIndex(0);
+    std::unique_ptr<QMimeData> data(f.w.FileListBox1->dragData());
+    QVERIFY(data->hasUrls());
+    QCOMPARE(data->urls().size(), 1);
+    const QUrl url = data->urls().first();
+    QCOMPARE(url.toEncoded(), "file://" + QFile::encodeName(f.c) + "/drag%20me/caf%E9%20%231.wav");
+    QCOMPARE(platform::pathOfUrl(url), platform::joinPath(folder, invalid));
+    // The list's own format stays for drops inside the window.
+    QVERIFY(data->formats().contains("application/x-qabstractitemmodeldatalist"));
+    QVERIFY(platform::pathOfUrl(QUrl("https://example.org/a.wav")).isEmpty());
+
+    // A folder entry carries no file.
+    f.w.FileListBox1->setFileType(FileAttributeSet(FileAttribute::Directory) | FileAttribute::Normal);
+    QDir().mkpath(folder + "/sub.wav"); // a folder the mask lets through
+    f.w.FileListBox1->reread();
+    const int sub = int(f.items(f.w.FileListBox1).indexOf("[sub.wav]"));
+    QVERIFY(sub >= 0);
+    f.w.FileListBox1->setItemIndex(sub);
+    data.reset(f.w.FileListBox1->dragData());
+    QVERIFY(!data->hasUrls());
 }
 
 void TestPanes::badNamesListed()

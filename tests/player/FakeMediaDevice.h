@@ -139,6 +139,13 @@ public:
     }
     media::TimeFormat timeFormat() const override { return m_format; }
 
+    int setVolume(double volume) override
+    {
+        record(QStringLiteral("volume %1").arg(volume));
+        m_volume = volume;
+        return 0;
+    }
+    double volume() const override { return m_volume; }
     qint64 length() override { return m_open ? m_length : 0; }
     qint64 position() override { return m_open ? m_position : 0; }
     media::Mode mode() override { return modeOverride != media::Mode::NotReady ? modeOverride : m_mode; }
@@ -161,6 +168,7 @@ private:
     QString m_element, m_type;
     bool m_open = false;
     qint64 m_position = 0;
+    double m_volume = 1.0;
     qint64 m_length = 0;
     media::Mode m_mode = media::Mode::NotReady;
     media::TimeFormat m_format = media::TimeFormat::Milliseconds;

@@ -44,6 +44,11 @@ void PlayerRulesTest::mediaKindByExtension_data()
     QTest::newRow("avi") << "v.avi" << mkVideo;
     QTest::newRow("mpg") << "v.MPG" << mkVideo;
     QTest::newRow("VideoCD dat") << "AVSEQ01.DAT" << mkVideo;
+    QTest::newRow("mp4") << "clip.MP4" << mkVideo;
+    QTest::newRow("mkv") << "clip.mkv" << mkVideo;
+    QTest::newRow("webm") << "clip.WebM" << mkVideo;
+    QTest::newRow("mov") << "clip.mov" << mkVideo;
+    QTest::newRow("flac is sound") << "song.flac" << mkSound;
     QTest::newRow("mp3") << "s.mp3" << mkSound;
 }
 

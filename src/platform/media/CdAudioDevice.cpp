@@ -46,6 +46,7 @@ int CdAudioDevice::open(const QString &element, const QString &)
     if (const int code = stream->preroll(GstMediaDevice::OpenTimeoutMs))
         return done(code);
     m_stream = std::move(stream);
+    m_stream->setVolume(m_volume);
     connect(m_stream.get(), &Playbin::endOfStream, this, &CdAudioDevice::onTrackEnd);
     connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
     m_drive = element;
@@ -280,6 +281,14 @@ int CdAudioDevice::setAudioEnabled(bool on)
     if (requireDisc())
         return m_lastError;
     m_stream->setMuted(!on);
+    return done(NoError);
+}
+
+int CdAudioDevice::setVolume(double volume)
+{
+    m_volume = volume;
+    if (m_stream)
+        m_stream->setVolume(volume);
     return done(NoError);
 }
 

@@ -51,6 +51,8 @@ public:
 
     int eject() override;
     int setAudioEnabled(bool on) override;
+    int setVolume(double volume) override;
+    double volume() const override { return m_volume; }
     int discIdentity(quint32 &identity) override;
     int lastError() const override;
 
@@ -73,6 +75,7 @@ private:
     bool m_atEnd = false;
     bool m_playPending = false;
     std::optional<int> m_heldLsn; // after a seek, stop or pause, until play starts again
+    double m_volume = 1.0;
     int m_lastError = NoError;
 };
 

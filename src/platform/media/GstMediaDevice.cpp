@@ -71,6 +71,7 @@ int GstMediaDevice::openCd(const QString &drive)
     if (const int code = cd->open(drive, deviceTypes::CdAudio))
         return code;
     m_cd = std::move(cd);
+    m_cd->setVolume(m_volume);
     connect(m_cd.get(), &MediaDevice::finished, this, &MediaDevice::finished);
     return NoError;
 }
@@ -105,6 +106,7 @@ int GstMediaDevice::openFile(const QString &element, const QString &type)
 
     m_caps = Capabilities{true, false, stream->hasVideo(), stream->hasAudio(), type};
     m_stream = std::move(stream);
+    m_stream->setVolume(m_volume);
     connect(m_stream.get(), &Playbin::endOfStream, this, [this] { reachEnd(true); });
     // A stream that breaks off while playing has reached the end of what can be played.
     connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
@@ -365,6 +367,17 @@ int GstMediaDevice::setAudioEnabled(bool on)
     if (requireOpen())
         return m_lastError;
     m_stream->setMuted(!on);
+    return done(NoError);
+}
+
+// Kept for the items opened later, so it can be set with nothing open.
+int GstMediaDevice::setVolume(double volume)
+{
+    m_volume = volume;
+    if (m_cd)
+        return m_cd->setVolume(volume);
+    if (m_stream)
+        m_stream->setVolume(volume);
     return done(NoError);
 }
 

@@ -54,6 +54,8 @@ public:
 
     int eject() override;
     int setAudioEnabled(bool on) override;
+    int setVolume(double volume) override;
+    double volume() const override { return m_volume; }
     int discIdentity(quint32 &identity) override;
     int lastError() const override;
 
@@ -87,6 +89,7 @@ private:
     QPointer<VideoSurface> m_surface;
     QRect m_rect;
     QImage m_lastFrame;
+    double m_volume = 1.0;
     int m_lastError = NoError;
 };
 

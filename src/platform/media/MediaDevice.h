@@ -88,6 +88,14 @@ public:
         Q_UNUSED(on);
         return UnsupportedFunction;
     }
+    // Output volume, linear, 1.0 full. The device keeps it for the items it
+    // opens later; devices without a volume refuse.
+    virtual int setVolume(double volume)
+    {
+        Q_UNUSED(volume);
+        return UnsupportedFunction;
+    }
+    virtual double volume() const { return 1.0; }
     // The inserted disc's identity ("info cdaudio identity"); only CD audio has one.
     virtual int discIdentity(quint32 &identity)
     {

@@ -279,6 +279,12 @@ void Playbin::setMuted(bool muted)
         g_object_set(m_pipeline.get(), "mute", gboolean(muted), nullptr);
 }
 
+void Playbin::setVolume(double volume)
+{
+    if (m_pipeline)
+        g_object_set(m_pipeline.get(), "volume", volume, nullptr);
+}
+
 GstFlowReturn Playbin::onNewSample(GstAppSink *sink, gpointer self)
 {
     static_cast<Playbin *>(self)->takeSample(gst_app_sink_pull_sample(sink));

@@ -52,6 +52,7 @@ public:
     // CD audio: moves to the start of a track (the disc's numbering).
     bool seekTrack(int track);
     void setMuted(bool muted);
+    void setVolume(double volume); // linear, 1.0 full
 
 Q_SIGNALS:
     void endOfStream();

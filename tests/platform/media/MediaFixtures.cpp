@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 QByteArray be32(quint32 value)
@@ -64,6 +66,17 @@ MediaFixtures::MediaFixtures()
                               "audiotestsrc num-buffers=92 samplesperbuffer=1152 ! audio/x-raw,rate=44100,channels=2 ! "
                               "audioconvert ! twolamemp2enc ! mux.")
                    .arg(path(QStringLiteral("clip.mpg"))));
+    const QString audioOut = QStringLiteral("filesrc location=%1 ! wavparse ! audioconvert ! audioresample ! %2 ! "
+                                            "filesink location=%3");
+    for (const auto &[name, encoder] : {std::pair{"tone.flac", "flacenc"}, {"tone.ogg", "vorbisenc ! oggmux"},
+                                        {"tone.opus", "opusenc ! oggmux"}, {"tone.m4a", "avenc_aac ! mp4mux"}})
+        m_ready = m_ready && gst(audioOut.arg(wav, QLatin1String(encoder), path(QLatin1String(name))));
+    const QString videoOut = QStringLiteral("videotestsrc num-buffers=15 ! video/x-raw,width=160,height=120,"
+                                            "framerate=25/1 ! videoconvert ! %1 ! filesink location=%2");
+    for (const auto &[name, encoder] : {std::pair{"clip.webm", "vp8enc deadline=1 ! webmmux"},
+                                        {"clip.mp4", "x264enc ! mp4mux"}, {"clip.mkv", "jpegenc ! matroskamux"},
+                                        {"clip.mov", "jpegenc ! qtmux"}})
+        m_ready = m_ready && gst(videoOut.arg(QLatin1String(encoder), path(QLatin1String(name))));
     const QString raw = path(QStringLiteral("tone.raw"));
     m_ready = m_ready
         && make(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),

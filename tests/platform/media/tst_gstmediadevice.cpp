@@ -31,6 +31,9 @@ private Q_SLOTS:
     void framesFollowFrameRate();
     void playAtEndStartsOver();
     void callsOnClosedDeviceFail();
+    void volumeHoldsForLaterItems();
+    void resumeRightAfterSeek_data();
+    void resumeRightAfterSeek();
 
 private:
     std::unique_ptr<MediaFixtures> m_fixtures;
@@ -60,6 +63,14 @@ void TestGstMediaDevice::transport_data()
     QTest::newRow("mp3 xing") << "tone.mp3" << deviceTypes::DigitalVideo << 630 << 40 << false;
     QTest::newRow("mp3 no xing") << "cbr.mp3" << deviceTypes::DigitalVideo << 630 << 60 << false;
     QTest::newRow("mp2") << "tone.mp2" << deviceTypes::DigitalVideo << 600 << 30 << false;
+    QTest::newRow("flac") << "tone.flac" << deviceTypes::DigitalVideo << 600 << 5 << false;
+    QTest::newRow("ogg vorbis") << "tone.ogg" << deviceTypes::DigitalVideo << 600 << 5 << false;
+    QTest::newRow("opus") << "tone.opus" << deviceTypes::DigitalVideo << 600 << 5 << false;
+    QTest::newRow("aac in mp4") << "tone.m4a" << deviceTypes::DigitalVideo << 600 << 30 << false;
+    QTest::newRow("webm") << "clip.webm" << deviceTypes::DigitalVideo << 600 << 5 << true;
+    QTest::newRow("mp4") << "clip.mp4" << deviceTypes::DigitalVideo << 600 << 5 << true;
+    QTest::newRow("matroska") << "clip.mkv" << deviceTypes::DigitalVideo << 600 << 5 << true;
+    QTest::newRow("quicktime") << "clip.mov" << deviceTypes::DigitalVideo << 600 << 5 << true;
 }
 
 // Every driver: open, length, play with the position advancing, pause, seek
@@ -294,6 +305,46 @@ void TestGstMediaDevice::callsOnClosedDeviceFail()
     QCOMPARE(device.close(), 0);
     QVERIFY(!device.isOpen());
     QCOMPARE(device.seek(0), int(DeviceNotOpen));
+}
+
+// A volume set with nothing open, or on one item, holds for the items after.
+void TestGstMediaDevice::volumeHoldsForLaterItems()
+{
+    GstMediaDevice device;
+    QCOMPARE(device.volume(), 1.0);
+    QCOMPARE(device.setVolume(0.3), 0);
+    QCOMPARE(device.open(m_fixtures->path("tone.flac"), QString()), 0);
+    QCOMPARE(device.volume(), 0.3);
+    QCOMPARE(device.setVolume(0.6), 0);
+    QCOMPARE(device.open(m_fixtures->path("disc.cue"), deviceTypes::CdAudio), 0);
+    QCOMPARE(device.volume(), 0.6);
+    QCOMPARE(device.play(), 0);
+    QCOMPARE(device.setVolume(0.5), 0);
+    QCOMPARE(device.close(), 0);
+    QCOMPARE(device.volume(), 0.5);
+}
+
+void TestGstMediaDevice::resumeRightAfterSeek_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("wave") << "tone.wav";
+    QTest::newRow("flac") << "tone.flac";
+    QTest::newRow("webm") << "clip.webm";
+}
+
+// A thumb released at once after the drag: the resume follows the seek
+// before the pipeline has settled, and play goes on from the target.
+void TestGstMediaDevice::resumeRightAfterSeek()
+{
+    QFETCH(QString, file);
+    GstMediaDevice device;
+    QCOMPARE(device.open(m_fixtures->path(file), QString()), 0);
+    QCOMPARE(device.play(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(device.position() > 50, 3000);
+    QCOMPARE(device.seek(200), 0);
+    QCOMPARE(device.resume(), 0);
+    QCOMPARE(device.mode(), Mode::Playing);
+    QTRY_VERIFY_WITH_TIMEOUT(device.position() > 250, 3000);
 }
 
 QTEST_MAIN(TestGstMediaDevice)

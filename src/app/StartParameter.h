@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace sonavex {
+
+// What the first command-line parameter names. Only its presence counts
+// for the settings (the left pane's last folder is neither restored nor
+// saved); beyond that a folder opens the left pane on it and a media file
+// opens its folder and plays it, so "Open with" from the desktop works.
+struct StartParameter {
+    enum Kind { NoParameter, Folder, MediaFile, Other };
+    Kind kind = NoParameter;
+    QString path; // absolute: the folder or the media file
+
+    // The folder the left pane starts in when a parameter was given: the
+    // named folder, the media file's folder, or else the current folder.
+    QString startFolder(const QString &currentFolder) const;
+};
+
+// `arguments` as the process got them, the program first; raw bytes so
+// that names which are not UTF-8 survive. A relative path is taken from
+// `currentFolder`. A media file is a file that one of the filter entries lists.
+StartParameter readStartParameter(const QList<QByteArray> &arguments, const QString &currentFolder);
+
+} // namespace sonavex

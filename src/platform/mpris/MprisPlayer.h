@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace sonavex::mpris {
+
+enum class PlaybackStatus { Stopped, Playing, Paused };
+
+// What the desktop's media controls see of the item in play.
+struct TrackInfo {
+    QString path;        // empty when nothing is in play
+    QString title;
+    qint64 lengthMs = 0;
+    quint64 serial = 0;  // changes with every opened item
+};
+
+// The player as media keys and desktop player widgets drive it. Positions
+// are milliseconds from the start of the item; volume is linear, 1.0 full.
+class MprisPlayer {
+public:
+    virtual ~MprisPlayer() = default;
+
+    virtual PlaybackStatus playbackStatus() const = 0;
+    virtual TrackInfo track() const = 0;
+    virtual qint64 positionMs() const = 0;
+    virtual double volume() const = 0;
+    virtual bool canGoNext() const = 0;
+    virtual bool canGoPrevious() const = 0;
+    virtual bool canPlay() const = 0;
+    virtual bool canPause() const = 0;
+    virtual bool canSeek() const = 0;
+
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void playPause() = 0;
+    virtual void stop() = 0;
+    virtual void next() = 0;
+    virtual void previous() = 0;
+    virtual void setPositionMs(qint64 position) = 0;
+    virtual void setVolume(double volume) = 0;
+    virtual void raise() = 0;
+    virtual void quit() = 0;
+};
+
+} // namespace sonavex::mpris

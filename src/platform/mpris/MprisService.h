@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/mpris/MprisPlayer.h"
+
+#include <QDBusConnection>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QVariantMap>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMpris)
+
+namespace sonavex::mpris {
+
+class PlayerAdaptor;
+
+// The program as an MPRIS 2 media player on a D-Bus session bus, so media
+// keys, the desktop's player widget and playerctl drive it. Everything it
+// says comes from the MprisPlayer; refresh() tells the bus what changed.
+class MprisService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *BaseName = "org.mpris.MediaPlayer2.sonavex";
+    static constexpr const char *ObjectPath = "/org/mpris/MediaPlayer2";
+
+    MprisService(MprisPlayer &player, const QString &desktopEntry, QObject *parent = nullptr);
+    ~MprisService() override;
+
+    // Exports the object on `bus` and takes BaseName, or BaseName with
+    // ".instance<pid>" when another copy holds it. Without a usable bus it
+    // returns false and the program goes on without media keys.
+    bool registerOn(QDBusConnection bus);
+    QString serviceName() const { return m_serviceName; }
+
+    // Sends PropertiesChanged for what differs from the last announcement.
+    void refresh();
+    // The position jumped: sends Seeked with the new position.
+    void announceSeek();
+
+    MprisPlayer &player() { return m_player; }
+    QString desktopEntry() const { return m_desktopEntry; }
+    QVariantMap metadata() const;
+    QString playbackStatusText() const;
+
+private:
+    QVariantMap playerProperties() const;
+
+    MprisPlayer &m_player;
+    QString m_desktopEntry;
+    PlayerAdaptor *m_playerAdaptor = nullptr;
+    QDBusConnection m_bus;
+    QString m_serviceName;
+    QVariantMap m_announced;
+};
+
+} // namespace sonavex::mpris

@@ -1,0 +1,209 @@
+#include "player/RemotePlayer.h"
+
+#include "controls/FlashLabel.h"
+#include "core/settings/Settings.h"
+#include "platform/media/MediaDevice.h"
+#include "player/PlayList.h"
+#include "player/PlayerController.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace sonavex {
+
+using media::Mode;
+using mpris::PlaybackStatus;
+
+RemotePlayer::RemotePlayer(const RemotePlayerParts &parts, QObject *parent) : QObject(parent), m_p(parts)
+{
+    // Every open sets the caption; pause, stop and open set the status line;
+    // the position timer sees an item end.
+    connect(m_p.player, &PlayerController::captionChanged, this, [this] {
+        ++m_serial;
+        Q_EMIT changed();
+    });
+    connect(m_p.player, &PlayerController::statusTextChanged, this, &RemotePlayer::changed);
+    connect(m_p.widgets.Timer1, &QTimer::timeout, this, &RemotePlayer::changed);
+    QScrollBar *bar = m_p.widgets.ScrollBar1;
+    connect(bar, &QAbstractSlider::actionTriggered, this, &RemotePlayer::seeked);
+    connect(bar, &QAbstractSlider::sliderReleased, this, &RemotePlayer::changed);
+}
+
+bool RemotePlayer::inPlay() const
+{
+    return m_p.player->state().PlayState > 0;
+}
+
+// The player's own view: a paused CD blinks although its device says stopped;
+// an item that has played to its end is stopped.
+PlaybackStatus RemotePlayer::playbackStatus() const
+{
+    if (!inPlay())
+        return PlaybackStatus::Stopped;
+    const Mode mode = m_p.device->mode();
+    if (mode == Mode::Playing || mode == Mode::Seeking)
+        return PlaybackStatus::Playing;
+    if (mode == Mode::Paused || m_p.widgets.Label3->canBlink())
+        return PlaybackStatus::Paused;
+    return PlaybackStatus::Stopped;
+}
+
+mpris::TrackInfo RemotePlayer::track() const
+{
+    if (!inPlay())
+        return {};
+    const PlayerState &state = m_p.player->state();
+    mpris::TrackInfo info;
+    info.path = state.CurrentFile;
+    info.serial = m_serial;
+    if (state.IsCDTrack) {
+        info.title = state.Disc.TrackTitle;
+        info.lengthMs = state.TrackLength;
+    } else {
+        info.title = QFileInfo(state.CurrentFile).fileName();
+        info.lengthMs = m_p.device->length();
+    }
+    return info;
+}
+
+qint64 RemotePlayer::positionMs() const
+{
+    if (!inPlay())
+        return 0;
+    return std::max<qint64>(m_p.device->position() - m_p.player->state().TrackStart, 0);
+}
+
+double RemotePlayer::volume() const
+{
+    return m_p.device->volume();
+}
+
+bool RemotePlayer::canGoNext() const
+{
+    return m_p.list->count() > 0;
+}
+
+bool RemotePlayer::canGoPrevious() const
+{
+    return m_p.list->count() > 0;
+}
+
+bool RemotePlayer::canPlay() const
+{
+    return inPlay() || m_p.list->count() > 0;
+}
+
+bool RemotePlayer::canPause() const
+{
+    return inPlay();
+}
+
+bool RemotePlayer::canSeek() const
+{
+    return inPlay();
+}
+
+void RemotePlayer::play()
+{
+    switch (playbackStatus()) {
+    case PlaybackStatus::Playing:
+        return;
+    case PlaybackStatus::Paused:
+        m_p.player->PauseBtnClick(); // resumes
+        return;
+    case PlaybackStatus::Stopped:
+        break;
+    }
+    if (inPlay())
+        m_p.player->PauseBtnClick(); // resumes, from the start after the end
+    else if (m_p.list->selectedIndex() < 0)
+        next();
+    else
+        m_p.player->PlayBtnClick();
+}
+
+void RemotePlayer::pause()
+{
+    if (playbackStatus() == PlaybackStatus::Playing)
+        m_p.player->PauseBtnClick();
+}
+
+void RemotePlayer::playPause()
+{
+    if (inPlay())
+        m_p.player->PauseBtnClick();
+    else
+        play();
+}
+
+void RemotePlayer::stop()
+{
+    m_p.player->StopBtnClick();
+}
+
+void RemotePlayer::next()
+{
+    step(1);
+}
+
+void RemotePlayer::previous()
+{
+    step(-1);
+}
+
+void RemotePlayer::step(int direction)
+{
+    PlayList &list = *m_p.list;
+    const int count = list.count();
+    if (count == 0)
+        return;
+    const int selected = list.selectedIndex();
+    const int index = selected < 0 ? (direction > 0 ? 0 : count - 1) : (selected + direction + count) % count;
+    // The echo must change for the selection to count, also when the list
+    // wraps onto the same entry.
+    if (index == selected)
+        list.setEchoText(QString());
+    list.select(index);
+    list.setEchoText(list.itemText(index));
+    if (!m_p.settings->AutoPlay)
+        m_p.player->PlayBtnClick();
+}
+
+// As if the thumb were dragged there and released. The bar follows from
+// the refresh inside; moving its slider here would trigger one more drag
+// step, a seek that stops play again.
+void RemotePlayer::setPositionMs(qint64 position)
+{
+    if (!inPlay())
+        return;
+    int barPosition = int(std::clamp<qint64>(position, 0, m_p.widgets.ScrollBar1->maximum()));
+    m_p.player->position().ScrollBar1Scroll(scTrack, barPosition);
+    m_p.player->position().ScrollBar1Scroll(scPosition, barPosition);
+}
+
+void RemotePlayer::setVolume(double volume)
+{
+    m_p.device->setVolume(volume);
+    Q_EMIT changed();
+}
+
+void RemotePlayer::raise()
+{
+    QWidget *window = m_p.window;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void RemotePlayer::quit()
+{
+    // The normal close, with its question.
+    m_p.window->close();
+}
+
+} // namespace sonavex

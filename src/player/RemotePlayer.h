@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/mpris/MprisPlayer.h"
+#include "player/PlayerWidgets.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace sonavex {
+
+struct Settings;
+class PlayList;
+class PlayerController;
+namespace media {
+class MediaDevice;
+}
+
+// What the remote player works on.
+struct RemotePlayerParts {
+    PlayerController *player = nullptr;
+    media::MediaDevice *device = nullptr;
+    PlayList *list = nullptr;
+    const Settings *settings = nullptr;
+    PlayerWidgets widgets;
+    QWidget *window = nullptr; // raised by raise(), closed by quit()
+};
+
+// The player as media keys and desktop player widgets see it. Its commands
+// go through the player's own: Pause only pauses and Play only plays or
+// resumes (the player's Pause toggles, which PlayPause keeps); Next and
+// Previous select the neighbouring entry of the left list, wrapping, and play
+// it as a selection does, whatever the play modes say; a new position is a
+// move of the seek bar.
+class RemotePlayer : public QObject, public mpris::MprisPlayer {
+    Q_OBJECT
+public:
+    explicit RemotePlayer(const RemotePlayerParts &parts, QObject *parent = nullptr);
+
+    mpris::PlaybackStatus playbackStatus() const override;
+    mpris::TrackInfo track() const override;
+    qint64 positionMs() const override;
+    double volume() const override;
+    bool canGoNext() const override;
+    bool canGoPrevious() const override;
+    bool canPlay() const override;
+    bool canPause() const override;
+    bool canSeek() const override;
+
+    void play() override;
+    void pause() override;
+    void playPause() override;
+    void stop() override;
+    void next() override;
+    void previous() override;
+    void setPositionMs(qint64 position) override;
+    void setVolume(double volume) override;
+    void raise() override;
+    void quit() override;
+
+Q_SIGNALS:
+    // Something the remote side shows may have changed: status, item, volume.
+    void changed();
+    // The position jumped by a move of the seek bar.
+    void seeked();
+
+private:
+    bool inPlay() const;
+    void step(int direction);
+
+    RemotePlayerParts m_p;
+    quint64 m_serial = 0;
+};
+
+} // namespace sonavex

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The real program under Xvfb with a session bus of its own, driven by
+# playerctl as the desktop's media keys would: the MPRIS name appears,
+# PlaybackStatus follows play and pause, Next plays the next entry and
+# Metadata names it. The program starts on a folder given as its parameter
+# from another working folder, on the "Modern audio" filter entry; F4 moves
+# on to "Modern video". A second copy, started on a media file, takes an
+# instance name and plays that file.
+# Usage: media_keys.sh <path to sonavex>
+program=$(realpath "$1")
+source "$(dirname "$0")/xsession.sh"
+e2e_start_x
+command -v playerctl >/dev/null || e2e_fail "playerctl missing (scripts/install-deps.sh installs it)"
+
+dbus-daemon --session --nofork --print-address=1 >"$E2E_TMP/bus" 2>"$E2E_TMP/bus.log" &
+E2E_BUS=$!
+trap 'kill "$E2E_BUS" 2>/dev/null || true; [ -n "${E2E_SECOND:-}" ] && kill "$E2E_SECOND" 2>/dev/null; e2e_cleanup' EXIT
+for _ in $(seq 1 50); do [ -s "$E2E_TMP/bus" ] && break; sleep 0.1; done
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || e2e_fail "no private session bus"
+
+music="$E2E_TMP/music"
+mkdir -p "$music" "$E2E_TMP/elsewhere"
+sox -n -r 44100 -c 2 -b 16 "$E2E_TMP/tone.wav" synth 30 sine 440
+for name in a.flac b.flac; do
+    gst-launch-1.0 -q filesrc location="$E2E_TMP/tone.wav" ! wavparse ! audioconvert ! flacenc ! \
+        filesink location="$music/$name" || e2e_fail "cannot make $name"
+done
+gst-launch-1.0 -q videotestsrc num-buffers=750 ! video/x-raw,width=160,height=120,framerate=25/1 ! \
+    videoconvert ! vp8enc deadline=1 ! webmmux ! filesink location="$music/c.webm" || e2e_fail "cannot make c.webm"
+cp "$E2E_TMP/tone.wav" "$music/d.wav"
+
+mkdir -p "$XDG_CONFIG_HOME/Brenvik"
+cat >"$XDG_CONFIG_HOME/Brenvik/Sonavex.ini" <<INI
+[Options]
+IsFirst=0
+AutoPlay=1
+PlayDelay=100
+ConfirmExit=0
+Filter=12
+INI
+
+# expect <what> <command...>: waits until the command prints <what>.
+expect() {
+    local want=$1 got=; shift
+    for _ in $(seq 1 100); do
+        got=$("$@" 2>/dev/null || true)
+        [ "$got" = "$want" ] && return 0
+        sleep 0.1
+    done
+    playerctl -a metadata >&2 || true
+    e2e_fail "'$*' gave '$got', not '$want'"
+}
+
+cd "$E2E_TMP/elsewhere"
+"$program" "$music" >"$E2E_TMP/out.log" 2>&1 &
+E2E_APP=$!
+main=$(e2e_window '^Sonavex 1\.5$') || e2e_fail "no main window"
+expect sonavex playerctl -l
+ctl=(playerctl -p sonavex)
+expect Stopped "${ctl[@]}" status
+
+# Play with nothing selected takes the first entry of the left list, which
+# shows the folder of the parameter through the "Modern audio" entry.
+"${ctl[@]}" play
+expect Playing "${ctl[@]}" status
+expect a.flac "${ctl[@]}" metadata xesam:title
+expect "file://$music/a.flac" "${ctl[@]}" metadata xesam:url
+"${ctl[@]}" pause
+expect Paused "${ctl[@]}" status
+"${ctl[@]}" pause # only pauses
+sleep 0.3
+expect Paused "${ctl[@]}" status
+"${ctl[@]}" play
+expect Playing "${ctl[@]}" status
+
+"${ctl[@]}" next
+expect b.flac "${ctl[@]}" metadata xesam:title
+expect Playing "${ctl[@]}" status
+"${ctl[@]}" next # wraps
+expect a.flac "${ctl[@]}" metadata xesam:title
+"${ctl[@]}" position 10
+expect 10 bash -c "playerctl -p sonavex position | cut -d. -f1"
+
+# F4: "Modern video"; the WebM file plays.
+e2e_key "$main" F4
+"${ctl[@]}" next
+expect c.webm "${ctl[@]}" metadata xesam:title
+expect Playing "${ctl[@]}" status
+"${ctl[@]}" volume 0.5
+expect 0.500000 "${ctl[@]}" volume
+
+# A second copy, started on a media file the filter hides, plays it.
+"$program" "$music/d.wav" >"$E2E_TMP/second.log" 2>&1 &
+E2E_SECOND=$!
+second=(playerctl -p "sonavex.instance$E2E_SECOND")
+expect Playing "${second[@]}" status
+expect d.wav "${second[@]}" metadata xesam:title
+"${second[@]}" stop
+expect Stopped "${second[@]}" status
+kill "$E2E_SECOND"; wait "$E2E_SECOND" 2>/dev/null || true; E2E_SECOND=
+
+"${ctl[@]}" stop
+expect Stopped "${ctl[@]}" status
+# Quit runs the normal close (no question here: ConfirmExit is off).
+dbus-send --session --dest=org.mpris.MediaPlayer2.sonavex --type=method_call /org/mpris/MediaPlayer2 \
+    org.mpris.MediaPlayer2.Quit
+e2e_wait_exit
+echo "PASS: e2e media keys"

@@ -1,0 +1,312 @@
+// The player as media keys and desktop player widgets drive it.
+
+#include "PlayerRig.h"
+
+#include "player/RemotePlayer.h"
+
+#include <QtTest>
+
+using namespace sonavex;
+using namespace sonavex::test;
+using mpris::PlaybackStatus;
+
+Q_DECLARE_METATYPE(sonavex::mpris::PlaybackStatus)
+
+namespace {
+
+const QStringList abc{"a.wav", "b.wav", "c.wav"};
+
+// A player rig with the remote player over it.
+struct RemoteRig : PlayerRig {
+    RemotePlayer remote;
+    int changes = 0;
+    int seeks = 0;
+
+    explicit RemoteRig(const QStringList &items, const QString &modes = {})
+        : PlayerRig(items, modes),
+          remote({.player = player.get(), .device = &device, .list = &list, .settings = &settings, .widgets = w,
+                  .window = &window})
+    {
+        player->setAppReady(true);
+        QObject::connect(&remote, &RemotePlayer::changed, [this] { ++changes; });
+        QObject::connect(&remote, &RemotePlayer::seeked, [this] { ++seeks; });
+    }
+    void playItem(int index)
+    {
+        list.userSelect(index);
+        player->PlayBtnClick();
+    }
+    // The delayed open of a selection fires.
+    void openSelection()
+    {
+        QVERIFY(timer(2).isActive());
+        player->Timer2Timer();
+    }
+};
+
+} // namespace
+
+class RemotePlayerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void status_data();
+    void status();
+    void playPlaysOrResumesOnly_data();
+    void playPlaysOrResumesOnly();
+    void pauseOnlyPauses();
+    void playPauseToggles();
+    void nextAndPreviousWrapWhateverTheModes_data();
+    void nextAndPreviousWrapWhateverTheModes();
+    void nextWithoutAutoPlayPlaysAtOnce();
+    void nextOnAOneItemList();
+    void trackNamesTheItemInPlay();
+    void positionMovesAsTheSeekBar();
+    void volumeStaysWithTheDevice();
+};
+
+void RemotePlayerTest::status_data()
+{
+    QTest::addColumn<bool>("cd");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<PlaybackStatus>("expected");
+    QTest::newRow("nothing open") << false << "none" << PlaybackStatus::Stopped;
+    QTest::newRow("playing") << false << "play" << PlaybackStatus::Playing;
+    QTest::newRow("paused") << false << "pause" << PlaybackStatus::Paused;
+    QTest::newRow("paused CD, device says stopped") << true << "pause" << PlaybackStatus::Paused;
+    QTest::newRow("played to its end") << false << "end" << PlaybackStatus::Stopped;
+    QTest::newRow("stopped") << false << "stop" << PlaybackStatus::Stopped;
+}
+
+void RemotePlayerTest::status()
+{
+    QFETCH(bool, cd);
+    QFETCH(QString, action);
+    QFETCH(PlaybackStatus, expected);
+    RemoteRig r(cd ? QStringList{"Track01.cda"} : abc);
+    r.device.trackStarts = {0};
+    r.device.trackLengths = {60000};
+    if (action != "none")
+        r.playItem(0);
+    if (action == "pause")
+        r.player->PauseBtnClick();
+    else if (action == "end")
+        r.device.playToEnd();
+    else if (action == "stop")
+        r.player->StopBtnClick();
+    QCOMPARE(r.remote.playbackStatus(), expected);
+    if (action != "none")
+        QVERIFY(r.changes > 0);
+}
+
+void RemotePlayerTest::playPlaysOrResumesOnly_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<PlaybackStatus>("after");
+    QTest::newRow("playing: nothing") << "play" << "" << PlaybackStatus::Playing;
+    QTest::newRow("paused: resumes") << "pause" << "resume" << PlaybackStatus::Playing;
+    QTest::newRow("at the end: plays again") << "end" << "resume" << PlaybackStatus::Playing;
+    QTest::newRow("selected, nothing open: plays it") << "select" << "open b.wav  play" << PlaybackStatus::Playing;
+    QTest::newRow("nothing selected: the first entry") << "none" << "" << PlaybackStatus::Stopped;
+}
+
+void RemotePlayerTest::playPlaysOrResumesOnly()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, commands);
+    QFETCH(PlaybackStatus, after);
+    RemoteRig r(abc);
+    if (before == "select") {
+        r.list.select(1);
+        r.list.setEchoText("b.wav");
+        r.timer(2).stop();
+    } else if (before != "none") {
+        r.playItem(1);
+    }
+    if (before == "pause")
+        r.player->PauseBtnClick();
+    else if (before == "end")
+        r.device.playToEnd();
+    r.device.commands.clear();
+    r.remote.play();
+    QCOMPARE(r.device.commands.join(' '), commands);
+    QCOMPARE(r.remote.playbackStatus(), after);
+    if (before == "none") {
+        // Selected as a click does; the delayed open plays it.
+        QCOMPARE(r.list.selectedIndex(), 0);
+        r.openSelection();
+        QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
+    }
+}
+
+void RemotePlayerTest::pauseOnlyPauses()
+{
+    RemoteRig r(abc);
+    r.remote.pause(); // nothing open
+    QVERIFY(r.device.commands.isEmpty());
+    r.playItem(0);
+    r.remote.pause();
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Paused);
+    QVERIFY(r.label.canBlink());
+    r.device.commands.clear();
+    r.remote.pause();
+    QVERIFY(r.device.commands.isEmpty());
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Paused);
+}
+
+void RemotePlayerTest::playPauseToggles()
+{
+    RemoteRig r(abc);
+    r.playItem(0);
+    r.remote.playPause();
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Paused);
+    r.remote.playPause();
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
+    r.remote.stop();
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Stopped);
+    r.remote.playPause(); // stopped: plays the selection again
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
+}
+
+void RemotePlayerTest::nextAndPreviousWrapWhateverTheModes_data()
+{
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("plays");
+    QTest::newRow("next") << "" << 0 << true << "b";
+    QTest::newRow("next wraps, continuous play off") << "" << 2 << true << "a";
+    QTest::newRow("next in reverse order still goes down") << "reverse" << 1 << true << "c";
+    QTest::newRow("next, shuffle on") << "shuffle" << 0 << true << "b";
+    QTest::newRow("previous") << "" << 2 << false << "b";
+    QTest::newRow("previous wraps") << "loop" << 0 << false << "c";
+    QTest::newRow("next, nothing selected") << "" << -1 << true << "a";
+    QTest::newRow("previous, nothing selected") << "" << -1 << false << "c";
+}
+
+void RemotePlayerTest::nextAndPreviousWrapWhateverTheModes()
+{
+    QFETCH(QString, modes);
+    QFETCH(int, from);
+    QFETCH(bool, forward);
+    QFETCH(QString, plays);
+    RemoteRig r(abc, modes);
+    if (from >= 0)
+        r.playItem(from);
+    r.trace.clear();
+    forward ? r.remote.next() : r.remote.previous();
+    QCOMPARE(r.label3(), "Wait..."); // a selection's delayed open
+    r.openSelection();
+    QCOMPARE(r.trace, QStringList{plays});
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
+}
+
+void RemotePlayerTest::nextWithoutAutoPlayPlaysAtOnce()
+{
+    RemoteRig r(abc, "noautoplay");
+    r.playItem(0);
+    r.trace.clear();
+    r.remote.next();
+    QCOMPARE(r.trace, QStringList{"b"});
+    QVERIFY(!r.timer(2).isActive());
+}
+
+void RemotePlayerTest::nextOnAOneItemList()
+{
+    RemoteRig r({"only.wav"});
+    r.playItem(0);
+    r.trace.clear();
+    r.remote.next();
+    r.openSelection();
+    QCOMPARE(r.trace, QStringList{"only"});
+    QVERIFY(r.remote.canGoNext());
+
+    RemoteRig empty({});
+    QVERIFY(!empty.remote.canGoNext());
+    QVERIFY(!empty.remote.canPlay());
+    empty.remote.next();
+    empty.remote.previous();
+    QVERIFY(empty.device.commands.isEmpty());
+}
+
+void RemotePlayerTest::trackNamesTheItemInPlay()
+{
+    RemoteRig r(abc);
+    QVERIFY(r.remote.track().path.isEmpty());
+    r.medium("a").length = 4'000'123;
+    r.playItem(0);
+    const mpris::TrackInfo first = r.remote.track();
+    QCOMPARE(first.path, r.dir.filePath("a.wav"));
+    QCOMPARE(first.title, "a.wav");
+    QCOMPARE(first.lengthMs, 4'000'123);
+    r.playItem(1);
+    QVERIFY(r.remote.track().serial != first.serial);
+    r.player->StopBtnClick();
+    QVERIFY(r.remote.track().path.isEmpty());
+
+    struct Names : CdDescriptionSource {
+        CdDescription ReadCDDescription(int) override { return {"Intro", "Live", "Band"}; }
+    } names;
+    RemoteRig cd({"Track01.cda", "Track02.cda"});
+    cd.player->setCdDescriptions(&names);
+    cd.device.trackStarts = {0, 4000};
+    cd.device.trackLengths = {4000, 3001};
+    cd.playItem(1);
+    cd.device.setPosition(5500);
+    QCOMPARE(cd.remote.track().title, "Intro");
+    QCOMPARE(cd.remote.track().lengthMs, 3001);
+    QCOMPARE(cd.remote.positionMs(), 1500); // from the track's start
+}
+
+void RemotePlayerTest::positionMovesAsTheSeekBar()
+{
+    RemoteRig r(abc);
+    r.remote.setPositionMs(100); // nothing open
+    QVERIFY(r.device.commands.isEmpty());
+
+    r.playItem(0);
+    r.device.commands.clear();
+    r.device.setPosition(700);
+    r.player->Timer1Timer(); // the bar shows 700
+    r.remote.setPositionMs(2500);
+    QCOMPARE(r.device.commands.join(' '), "seek 2500 resume");
+    QCOMPARE(r.scrollBar.value(), 2500);
+    r.device.setPosition(2600); // played on
+    r.player->Timer1Timer();
+    QCOMPARE(r.device.commands.join(' '), "seek 2500 resume");
+    r.remote.setPositionMs(99'999); // beyond the end: the bar's end
+    QCOMPARE(r.device.commands.mid(2).join(' '), "seek 10000 resume");
+
+    r.settings.AutoResume = false;
+    r.device.commands.clear();
+    r.remote.setPositionMs(300);
+    QCOMPARE(r.device.commands.join(' '), "seek 300");
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Stopped);
+
+    // With the position bar hidden the bar is not refreshed; nothing seeks
+    // again behind the resume.
+    r.settings.AutoResume = true;
+    r.panel3.hide();
+    r.device.commands.clear();
+    r.remote.setPositionMs(4000);
+    QCOMPARE(r.device.commands.join(' '), "seek 4000 resume");
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
+    r.panel3.show();
+
+    // The user's own moves of the bar are reported as seeks.
+    r.scrollBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(r.seeks, 1);
+}
+
+void RemotePlayerTest::volumeStaysWithTheDevice()
+{
+    RemoteRig r(abc);
+    r.remote.setVolume(0.4);
+    QCOMPARE(r.remote.volume(), 0.4);
+    QVERIFY(r.changes > 0);
+    r.playItem(0);
+    QCOMPARE(r.remote.volume(), 0.4);
+}
+
+QTEST_MAIN(RemotePlayerTest)
+#include "tst_remote_player.moc"

@@ -117,30 +117,29 @@ void TMusicForm::createPlayer()
     m_mediaPlayer = new media::GstMediaDevice(this);
     m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
     m_playList = std::make_unique<FileListPlayList>(*m_ui->FileListBox1, *m_ui->Edit1);
-    m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList,
-                                    {.ScrollBar1 = m_ui->ScrollBar1,
-                                     .Label3 = m_ui->Label3,
-                                     .Panel3 = m_ui->Panel3,
-                                     .ComboBox1 = m_ui->ComboBox1,
-                                     .Timer1 = m_ui->Timer1,
-                                     .Timer2 = m_ui->Timer2,
-                                     .Timer3 = m_ui->Timer3,
-                                     .Timer4 = m_ui->Timer4,
-                                     .Timer5 = m_ui->Timer5,
-                                     .Timer6 = m_ui->Timer6,
-                                     .RxSpeedButton12 = m_ui->RxSpeedButton12,
-                                     .RxSpeedButton13 = m_ui->RxSpeedButton13,
-                                     .RxSpeedButton14 = m_ui->RxSpeedButton14,
-                                     .RxSpeedButton15 = m_ui->RxSpeedButton15,
-                                     .AutoRepeat = m_ui->AutoRepeat,
-                                     .Continuous1 = m_ui->Continuous1,
-                                     .Repeatoneitem1 = m_ui->Repeatoneitem1,
-                                     .Introduction1 = m_ui->Introduction1,
-                                     .Shuffle1 = m_ui->Shuffle1,
-                                     .Reverseorder1 = m_ui->Reverseorder1,
-                                     .Timeelapsed1 = m_ui->Timeelapsed1,
-                                     .Timeestimated1 = m_ui->Timeestimated1},
-                                    this);
+    const PlayerWidgets widgets{.ScrollBar1 = m_ui->ScrollBar1,
+        .Label3 = m_ui->Label3,
+        .Panel3 = m_ui->Panel3,
+        .ComboBox1 = m_ui->ComboBox1,
+        .Timer1 = m_ui->Timer1,
+        .Timer2 = m_ui->Timer2,
+        .Timer3 = m_ui->Timer3,
+        .Timer4 = m_ui->Timer4,
+        .Timer5 = m_ui->Timer5,
+        .Timer6 = m_ui->Timer6,
+        .RxSpeedButton12 = m_ui->RxSpeedButton12,
+        .RxSpeedButton13 = m_ui->RxSpeedButton13,
+        .RxSpeedButton14 = m_ui->RxSpeedButton14,
+        .RxSpeedButton15 = m_ui->RxSpeedButton15,
+        .AutoRepeat = m_ui->AutoRepeat,
+        .Continuous1 = m_ui->Continuous1,
+        .Repeatoneitem1 = m_ui->Repeatoneitem1,
+        .Introduction1 = m_ui->Introduction1,
+        .Shuffle1 = m_ui->Shuffle1,
+        .Reverseorder1 = m_ui->Reverseorder1,
+        .Timeelapsed1 = m_ui->Timeelapsed1,
+        .Timeestimated1 = m_ui->Timeestimated1};
+    m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList, widgets, this);
 
     PlayerController *p = m_player;
     connect(m_ui->Timer1, &QTimer::timeout, p, &PlayerController::Timer1Timer);
@@ -162,7 +161,7 @@ void TMusicForm::createPlayer()
     connect(p, &PlayerController::closeRequested, this, &QWidget::close);
 
     m_remote = new RemotePlayer({.player = p, .device = m_mediaPlayer, .list = m_playList.get(), .settings = &m_settings,
-                                 .widgets = w, .window = this},
+                                 .widgets = widgets, .window = this},
                                 this);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/CheckBox95.h"
 #include "controls/ComboBox98.h"
 #include "search/FindForm.h"
+#include "search/FolderSearch.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -58,6 +59,20 @@ void BM_FindCommand(benchmark::State &state)
     }
 }
 
+// The walk alone, on this thread: what the worker costs without the dialog.
+void BM_Walk(benchmark::State &state)
+{
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = 0;
+        sonavex::walkFolders(g_root, QStringLiteral("*.wav;*.mid"), true, [&](const QStringList &f) {
+            found += f.size();
+            return true;
+        });
+    }
+    state.counters["found"] = double(found);
+}
+
 qsizetype searchWith(sonavex::TFindForm &form, const QString &mask)
 {
     form.setStartValues(mask, g_root);
@@ -91,6 +106,7 @@ void BM_FoundListMemory(benchmark::State &state)
 }
 
 BENCHMARK(BM_FindCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FoundListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -113,6 +129,7 @@ public:
                         m_ms["BM_FindDialog/0"] / find);
             std::printf("Find dialog / find -iname, Update in process on:  %.2fx (goal: within 1.5x)\n",
                         m_ms["BM_FindDialog/1"] / find);
+            std::printf("bare walk / find -iname: %.2fx\n", m_ms["BM_Walk"] / find);
         }
         std::printf("memory of the found list with %lld entries: %.1f MB (goal: under 40 MB)\n",
                     qlonglong(g_listed), g_listBytes / (1024.0 * 1024.0));

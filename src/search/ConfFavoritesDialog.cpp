@@ -1,8 +1,8 @@
 #include "search/ConfFavoritesDialog.h"
 
 #include "controls/KeloBevel.h"
+#include "search/Named.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,14 +13,7 @@
 
 namespace sonavex {
 
-namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-} // namespace
+using search::named;
 
 TConfFavorites::TConfFavorites(QWidget *parent) : QDialog(parent)
 {

@@ -2,71 +2,148 @@
 
 #include "search/FolderSearch.h"
 
+#include <QScopedValueRollback>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
 namespace sonavex {
+
+namespace {
+// Folders the worker may list before the owner has taken them: enough to
+// take many per wake-up, few enough that a stop wastes little reading.
+constexpr size_t ReadAhead = 64;
+} // namespace
+
+// One search, shared by its worker and the owner.
+struct TFindFile::Run {
+    std::mutex mutex;
+    std::condition_variable roomFreed;
+    std::deque<QStringList> ready; // listed, not yet taken
+    bool stop = false;             // the owner wants no more folders
+    bool walkDone = false;         // no more folders come
+    bool wakePending = false;      // a drain is on its way to the owner
+    std::atomic<bool> exited = false;
+
+    void requestStop()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+            ready.clear();
+        }
+        roomFreed.notify_all();
+    }
+};
 
 TFindFile::TFindFile(QObject *parent) : QObject(parent) {}
 
 TFindFile::~TFindFile()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_answer = Answer::Stop;
+    for (Worker &worker : m_workers) {
+        worker.run->requestStop();
+        worker.thread.join();
     }
-    m_answered.notify_one();
-    joinWorker();
 }
 
-void TFindFile::joinWorker()
+void TFindFile::joinExitedWorkers()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    std::erase_if(m_workers, [](Worker &worker) {
+        if (!worker.run->exited)
+            return false;
+        worker.thread.join();
+        return true;
+    });
 }
 
 void TFindFile::Execute()
 {
-    if (m_running)
+    if (m_run)
         return;
-    joinWorker();
+    joinExitedWorkers();
     m_files.clear();
     if (BeforeExecute)
         BeforeExecute();
-    m_running = true;
-    m_worker = std::thread([this, directory = Directory, filter = Filter, recurse = Recurse] {
-        walkFolders(directory, filter, recurse, [this](const QStringList &found) {
-            std::unique_lock lock(m_mutex);
-            if (m_answer == Answer::Stop)
-                return false;
-            m_answer = Answer::Pending;
-            QMetaObject::invokeMethod(this, [this, found] { takeFolder(found); }, Qt::QueuedConnection);
-            m_answered.wait(lock, [this] { return m_answer != Answer::Pending; });
-            return m_answer == Answer::GoOn;
-        });
-        QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
-    });
+    auto run = std::make_shared<Run>();
+    m_run = run;
+    m_workers.push_back({std::thread([this, run, directory = Directory, filter = Filter, recurse = Recurse] {
+                             walk(run, directory, filter, recurse);
+                         }),
+                         run});
 }
 
-void TFindFile::takeFolder(const QStringList &found)
+void TFindFile::walk(const std::shared_ptr<Run> &run, const QString &directory, const QString &filter, bool recurse)
 {
-    m_files.append(found);
-    bool canceled = false;
-    if (OnProcess)
-        OnProcess(found, canceled);
+    walkFolders(directory, filter, recurse, [&](const QStringList &found) {
+        {
+            std::unique_lock lock(run->mutex);
+            run->roomFreed.wait(lock, [&] { return run->stop || run->ready.size() < ReadAhead; });
+            if (run->stop)
+                return false;
+            run->ready.push_back(found);
+        }
+        wake(run);
+        return true;
+    });
     {
-        std::lock_guard lock(m_mutex);
-        if (m_answer == Answer::Pending)
-            m_answer = canceled ? Answer::Stop : Answer::GoOn;
+        std::lock_guard lock(run->mutex);
+        run->walkDone = true;
     }
-    m_answered.notify_one();
+    wake(run);
+    run->exited = true;
+}
+
+void TFindFile::wake(const std::shared_ptr<Run> &run)
+{
+    {
+        std::lock_guard lock(run->mutex);
+        if (run->wakePending)
+            return;
+        run->wakePending = true;
+    }
+    QMetaObject::invokeMethod(this, [this, run] { drain(run); }, Qt::QueuedConnection);
+}
+
+void TFindFile::drain(const std::shared_ptr<Run> &run)
+{
+    // News of a stopped search, or a callback that runs the event loop.
+    if (run != m_run || m_draining)
+        return;
+    const QScopedValueRollback draining(m_draining, true);
+    for (;;) {
+        std::deque<QStringList> batch;
+        bool done = false;
+        {
+            std::lock_guard lock(run->mutex);
+            batch.swap(run->ready);
+            done = run->walkDone;
+            run->wakePending = false;
+        }
+        run->roomFreed.notify_all();
+        if (batch.empty() && !done)
+            return;
+        for (const QStringList &found : batch) {
+            m_files.append(found);
+            bool canceled = false;
+            if (OnProcess)
+                OnProcess(found, canceled);
+            if (canceled) {
+                run->requestStop();
+                finish();
+                return;
+            }
+        }
+        if (done) {
+            finish();
+            return;
+        }
+    }
 }
 
 void TFindFile::finish()
 {
-    joinWorker();
-    {
-        std::lock_guard lock(m_mutex);
-        m_answer = Answer::Pending;
-    }
-    m_running = false;
+    m_run.reset();
     if (AfterExecute)
         AfterExecute();
 }

@@ -2,31 +2,32 @@
 
 #include <QObject>
 #include <QStringList>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace sonavex {
 
 // The file search: masks, a start folder and whether to go down the tree.
 // Execute walks on a worker thread, so listing a huge folder never blocks the
-// caller's event loop. After each folder the worker hands that folder's found
-// entries to this object's thread and waits for the answer: OnProcess runs
-// there, adds nothing to a race, and its Canceled ends the walk before the
-// next folder. Every callback runs on the thread that owns this object.
+// caller's event loop. The worker hands each folder's found entries to this
+// object's thread, which takes them folder by folder: OnProcess runs after
+// each, and its Canceled ends the search right there, before the next folder
+// counts. The worker may list a few folders ahead; what it read beyond the
+// end is dropped. Every callback runs on the thread that owns this object.
 class TFindFile : public QObject {
     Q_OBJECT
 public:
     explicit TFindFile(QObject *parent = nullptr);
-    // Ends a running walk after its current folder and waits for the worker.
+    // Ends a running walk and waits for the workers.
     ~TFindFile() override;
 
     bool Recurse = false;
     QString Directory;
     QString Filter = QStringLiteral("*.*");
 
-    // After BeforeExecute: Files already holds `folderFound` at its end.
+    // After each folder; Files already holds `folderFound` at its end.
     std::function<void(const QStringList &folderFound, bool &Canceled)> OnProcess;
     std::function<void()> BeforeExecute;
     std::function<void()> AfterExecute;
@@ -39,22 +40,25 @@ public:
     // AfterExecute follows from the event loop, also after a cancelled walk.
     // Ignored while a walk runs.
     void Execute();
-    bool running() const { return m_running; }
+    bool running() const { return m_run != nullptr; }
 
 private:
-    void takeFolder(const QStringList &found);
+    struct Run;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<Run> run;
+    };
+
+    void walk(const std::shared_ptr<Run> &run, const QString &directory, const QString &filter, bool recurse);
+    void wake(const std::shared_ptr<Run> &run);
+    void drain(const std::shared_ptr<Run> &run);
     void finish();
-    void joinWorker();
+    void joinExitedWorkers();
 
     QStringList m_files;
-    bool m_running = false;
-
-    // The answer the worker waits for after each folder.
-    enum class Answer { Pending, GoOn, Stop };
-    std::mutex m_mutex;
-    std::condition_variable m_answered;
-    Answer m_answer = Answer::Pending;
-    std::thread m_worker;
+    std::shared_ptr<Run> m_run;
+    std::vector<Worker> m_workers;
+    bool m_draining = false;
 };
 
 } // namespace sonavex

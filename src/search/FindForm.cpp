@@ -5,11 +5,11 @@
 #include "controls/ExLabel.h"
 #include "controls/NumEdit.h"
 #include "search/FoundListModel.h"
+#include "search/Named.h"
 #include "search/RecentList.h"
 #include "search/SearchAnimation.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +20,9 @@
 
 namespace sonavex {
 
-namespace {
+using search::named;
 
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 QStringList itemsOf(const QComboBox *box)
 {

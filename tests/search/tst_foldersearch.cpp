@@ -1,3 +1,4 @@
+#include "search/FindFile.h"
 #include "search/FolderSearch.h"
 #include "search/SearchTree.h"
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void missingOrEmptyStartFindsNothing();
     void linkedFolderIsFoundButNotEntered();
     void keepsNamesThatAreNotUtf8();
+    void findFileHandsOverNothingAfterCancel();
+    void findFileGoesAwayMidWalk();
 };
 
 void tst_FolderSearch::splitsMasksAtSemicolons_data()
@@ -138,6 +141,68 @@ void tst_FolderSearch::keepsNamesThatAreNotUtf8()
     const FolderFindings findings = searchFolder(root, {"*.wav"});
     QCOMPARE(findings.found.size(), 1);
     QCOMPARE(platform::encodeName(findings.found.first()), platform::encodeName(root) + "/caf\xe9.wav");
+}
+
+void tst_FolderSearch::findFileHandsOverNothingAfterCancel()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    makeTree(root, {"x.wav", "a/x.wav", "b/x.wav", "a/c/x.wav"});
+
+    TFindFile find;
+    find.Directory = root;
+    find.Filter = "*.wav";
+    find.Recurse = true;
+    QStringList order;
+    int folders = 0;
+    bool finished = false;
+    find.BeforeExecute = [&] { order << "before"; };
+    find.OnProcess = [&](const QStringList &found, bool &canceled) {
+        ++folders;
+        QCOMPARE(found.size(), 1);
+        canceled = folders == 2;
+    };
+    find.AfterExecute = [&] {
+        order << "after";
+        finished = true;
+    };
+    find.setFiles({"stale"});
+    find.Execute();
+    QVERIFY(find.running());
+    QTRY_VERIFY(finished);
+    // The worker may have listed a third folder meanwhile; it is dropped.
+    QCOMPARE(folders, 2);
+    QCOMPARE(relative(root, find.Files()), (QStringList{"x.wav", "a/x.wav"}));
+    QCOMPARE(order, (QStringList{"before", "after"}));
+    QVERIFY(!find.running());
+
+    // The same component searches again from a clean start.
+    finished = false;
+    folders = -100;
+    find.Execute();
+    QTRY_VERIFY(finished);
+    QCOMPARE(find.Files().size(), 4);
+}
+
+void tst_FolderSearch::findFileGoesAwayMidWalk()
+{
+    QTemporaryDir tmp;
+    QStringList folders;
+    for (int i = 0; i < 200; ++i)
+        folders << QStringLiteral("d%1/").arg(i);
+    makeTree(tmp.path(), folders);
+    auto find = std::make_unique<TFindFile>();
+    find->Directory = tmp.path();
+    find->Recurse = true;
+    int calls = 0;
+    find->OnProcess = [&](const QStringList &, bool &) { ++calls; };
+    find->Execute();
+    QTRY_VERIFY(calls > 0);
+    // Ends the walk and waits for the worker; nothing arrives afterwards.
+    find.reset();
+    const int seen = calls;
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, seen);
 }
 
 QTEST_GUILESS_MAIN(tst_FolderSearch)

@@ -65,12 +65,8 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_view = new ViewController(*m_ui, this);
     m_hints = new HintController(m_settings, IdleStatusText, *m_ui, this);
     m_browse = new BrowseController(m_settings,
-                                    {.Drives1 = m_ui->Drives1,
-                                     .Drives2 = m_ui->Drives2,
-                                     .DirectoryListBox1 = m_ui->DirectoryListBox1,
-                                     .DirectoryListBox2 = m_ui->DirectoryListBox2,
-                                     .FileListBox1 = m_ui->FileListBox1,
-                                     .FileListBox2 = m_ui->FileListBox2,
+                                    {.left = m_ui->leftPane(),
+                                     .right = m_ui->rightPane(),
                                      .FilterComboBox1 = m_ui->FilterComboBox1,
                                      .Edit1 = m_ui->Edit1,
                                      .FavoritesBox = m_ui->FavoritesBox,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/Pane.h"
 #include "platform/fs/FileAttributes.h"
 
 #include <QObject>
@@ -12,20 +13,13 @@ namespace sonavex {
 
 struct Settings;
 class CommandTable;
-class DirectoryListBox;
-class FileListBox;
 class FilterComboBox;
-class TDriveSet;
 class TSetFilter;
 
 // The main window's controls that the two panes are made of.
 struct BrowseWidgets {
-    TDriveSet *Drives1 = nullptr;
-    TDriveSet *Drives2 = nullptr;
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    DirectoryListBox *DirectoryListBox2 = nullptr;
-    FileListBox *FileListBox1 = nullptr;
-    FileListBox *FileListBox2 = nullptr;
+    Pane left;  // Drives1, DirectoryListBox1, FileListBox1: media files only
+    Pane right; // Drives2, DirectoryListBox2, FileListBox2: every file
     FilterComboBox *FilterComboBox1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QComboBox *FavoritesBox = nullptr; // editable
@@ -44,8 +38,10 @@ public:
     // Binds the drive, folder and filter commands by their handler names.
     void bind(CommandTable &commands);
 
-    // 0 until a pane is entered, 1 left, 4 right.
-    int ActivePane() const { return m_activePane; }
+    // apNone until a pane is entered.
+    ActivePaneId ActivePane() const { return m_activePane; }
+    // The entered pane; none before one is entered.
+    const Pane *activePane() const;
 
     // Start-up steps, each guarded. The folders are LastDirectory and
     // CopyPath as they were when the controller was made.
@@ -104,8 +100,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void reloadFolderList(DirectoryListBox *folders, FileListBox *files);
-    void reloadPane(DirectoryListBox *folders, FileListBox *files);
+    void reloadFolderList(const Pane &pane);
+    void reloadPane(const Pane &pane);
+    void restoreFolder(const Pane &pane, const QString &folder);
+    bool folderListKeyPress(const Pane &pane, QChar key);
+    bool fileListKeyPress(const Pane &pane, QChar key);
+    void editFileType(const Pane &pane);
     void stepDriveTab(int step);
     void selectFilter(int index);
 
@@ -115,7 +115,7 @@ private:
     // switches move the panes (a move of the right pane rewrites CopyPath).
     QString m_startLeft;
     QString m_startRight;
-    int m_activePane = 0;
+    ActivePaneId m_activePane = apNone;
 };
 
 } // namespace sonavex

@@ -63,12 +63,12 @@ struct PaneFixture {
             return true;
         });
 
-        w.Drives1 = new TDriveSet(&window);
-        w.Drives2 = new TDriveSet(&window);
-        w.DirectoryListBox1 = new DirectoryListBox(&window);
-        w.DirectoryListBox2 = new DirectoryListBox(&window);
-        w.FileListBox1 = new FileListBox(&window);
-        w.FileListBox2 = new FileListBox(&window);
+        w.left.drives = new TDriveSet(&window);
+        w.right.drives = new TDriveSet(&window);
+        w.left.folders = new DirectoryListBox(&window);
+        w.right.folders = new DirectoryListBox(&window);
+        w.left.files = new FileListBox(&window);
+        w.right.files = new FileListBox(&window);
         w.FilterComboBox1 = new FilterComboBox(&window);
         w.Edit1 = new QLineEdit(&window);
         w.FavoritesBox = new QComboBox(&window);

@@ -19,14 +19,14 @@ struct FavoritesRig {
     PaneFixture pane;
     TConfFavorites dialog{&pane.window};
     FavoritesController controller{{.FavoritesBox = pane.w.FavoritesBox,
-                                    .DirectoryListBox1 = pane.w.DirectoryListBox1,
-                                    .Drives1 = pane.w.Drives1,
+                                    .DirectoryListBox1 = pane.w.left.folders,
+                                    .Drives1 = pane.w.left.drives,
                                     .Browse = pane.controller.get(),
                                     .Window = &pane.window}};
     FavoritesRig() { controller.setDialog(&dialog); }
 
     QComboBox *box() const { return pane.w.FavoritesBox; }
-    QString left() const { return pane.w.DirectoryListBox1->directory(); }
+    QString left() const { return pane.w.left.folders->directory(); }
 };
 
 QStringList rows(const QListWidget *list)
@@ -96,7 +96,7 @@ void tst_Favorites::pickOpensOnlyAfterDropDown()
     rig.controller.FavoritesBoxDropDown();
     rig.box()->setCurrentIndex(0);
     QCOMPARE(rig.left(), disc);
-    QCOMPARE(rig.pane.w.Drives1->GetCurDisk(), "D:");
+    QCOMPARE(rig.pane.w.left.drives->GetCurDisk(), "D:");
 
     // Closed without a choice: the first typed change counts as the pick.
     rig.controller.FavoritesBoxDropDown();

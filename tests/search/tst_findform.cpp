@@ -260,28 +260,28 @@ void tst_FindForm::controllerShowsResultInPanes()
 {
     PaneFixture pane;
     FindController controller({.FilterComboBox1 = pane.w.FilterComboBox1,
-                               .DirectoryListBox1 = pane.w.DirectoryListBox1,
-                               .DirectoryListBox2 = pane.w.DirectoryListBox2,
-                               .Drives2 = pane.w.Drives2,
-                               .FileListBox1 = pane.w.FileListBox1,
-                               .FileListBox2 = pane.w.FileListBox2});
+                               .DirectoryListBox1 = pane.w.left.folders,
+                               .DirectoryListBox2 = pane.w.right.folders,
+                               .Drives2 = pane.w.right.drives,
+                               .FileListBox1 = pane.w.left.files,
+                               .FileListBox2 = pane.w.right.files});
 
     // Go to: the right pane moves to the file's folder and drive.
     controller.showInRightPane(pane.c + "/music/A.WAV");
-    QCOMPARE(pane.w.DirectoryListBox2->directory(), pane.c + "/music");
-    QCOMPARE(pane.w.Drives2->GetCurDisk(), "C:");
-    QCOMPARE(pane.w.FileListBox2->itemText(pane.w.FileListBox2->itemIndex()), "a.wav");
+    QCOMPARE(pane.w.right.folders->directory(), pane.c + "/music");
+    QCOMPARE(pane.w.right.drives->GetCurDisk(), "C:");
+    QCOMPARE(pane.w.right.files->itemText(pane.w.right.files->itemIndex()), "a.wav");
 
     // Panel: full paths in the left list; each entry yields its own path.
     const QStringList found{pane.c + "/music/b.mid", pane.c + "/music/sub", pane.c + "/music/a.wav"};
     controller.showInLeftList(found, pane.c + "/music/A.wav");
-    QCOMPARE(PaneFixture::items(pane.w.FileListBox1), found);
-    QCOMPARE(pane.w.FileListBox1->fileName(), pane.c + "/music/a.wav");
-    QCOMPARE(pane.w.DirectoryListBox1->directory(), pane.c + "/music");
+    QCOMPARE(PaneFixture::items(pane.w.left.files), found);
+    QCOMPARE(pane.w.left.files->fileName(), pane.c + "/music/a.wav");
+    QCOMPARE(pane.w.left.folders->directory(), pane.c + "/music");
 
     // A re-read ends the found view.
-    pane.w.FileListBox1->reread();
-    QVERIFY(!PaneFixture::items(pane.w.FileListBox1).contains(found.first()));
+    pane.w.left.files->reread();
+    QVERIFY(!PaneFixture::items(pane.w.left.files).contains(found.first()));
 }
 
 QTEST_MAIN(tst_FindForm)

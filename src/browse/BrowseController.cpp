@@ -1,6 +1,6 @@
 #include "browse/BrowseController.h"
 
-#include "core/settings/Settings.h"
+#include "browse/BrowseLog.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
@@ -8,7 +8,7 @@
 #include "browse/MediaFilters.h"
 #include "browse/SetFilterDialog.h"
 #include "core/CommandTable.h"
-#include "core/Logging.h"
+#include "core/settings/Settings.h"
 #include "platform/Prompt.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
@@ -121,13 +121,13 @@ bool BrowseController::eventFilter(QObject *watched, QEvent *event)
 
 // --- start-up ---
 
-void BrowseController::RebuildDriveTabs()
+void BrowseController::rebuildDriveTabs()
 {
     guarded([&] { m_w.left.drives->RebuildTabs(); });
     guarded([&] { m_w.right.drives->RebuildTabs(); });
 }
 
-void BrowseController::SelectStartDrives()
+void BrowseController::selectStartDrives()
 {
     guarded([&] {
         m_w.left.drives->SelectDrive(platform::driveOfPath(m_startLeft));
@@ -135,7 +135,7 @@ void BrowseController::SelectStartDrives()
     });
 }
 
-void BrowseController::RestoreFolders()
+void BrowseController::restoreFolders()
 {
     restoreFolder(m_w.left, m_startLeft);
     restoreFolder(m_w.right, m_startRight);
@@ -147,29 +147,29 @@ void BrowseController::restoreFolder(const Pane &pane, const QString &folder)
     guarded([&] { pane.folders->setDirectory(folder); });
 }
 
-void BrowseController::SetLeftDragMode(bool automatic)
+void BrowseController::setLeftDragMode(bool automatic)
 {
     m_w.left.files->setDragAutomatic(automatic);
 }
 
-void BrowseController::RestoreFilter()
+void BrowseController::restoreFilter()
 {
     const int filter = m_settings.Filter;
     guarded([&] { m_w.FilterComboBox1->setCurrentIndex(filter >= 0 && filter < m_w.FilterComboBox1->count() ? filter : -1); });
     guarded([&] { m_w.left.files->setMask(m_w.FilterComboBox1->mask()); });
 }
 
-void BrowseController::ShowLeftFolderInFavorites()
+void BrowseController::showLeftFolderInFavorites()
 {
     m_w.FavoritesBox->setEditText(m_w.left.folders->directory());
 }
 
-int BrowseController::FilterIndex() const
+int BrowseController::filterIndex() const
 {
     return m_w.FilterComboBox1->currentIndex();
 }
 
-void BrowseController::ApplyFilePath(const QString &path)
+void BrowseController::applyFilePath(const QString &path)
 {
     FileListBox *files = m_w.left.files;
     if (!path.isEmpty() && files->fileName() == path)
@@ -365,7 +365,7 @@ void BrowseController::allfilter1Click()
     selectFilter(allFilterIndex(m_w.FilterComboBox1->currentIndex()));
 }
 
-void BrowseController::EditAttributeFilter(FileAttributeSet &set)
+void BrowseController::editAttributeFilter(FileAttributeSet &set)
 {
     if (!m_w.SetFilter)
         m_w.SetFilter = new TSetFilter(m_w.Window);
@@ -375,7 +375,7 @@ void BrowseController::EditAttributeFilter(FileAttributeSet &set)
 void BrowseController::editFileType(const Pane &pane)
 {
     FileAttributeSet set = pane.files->fileType();
-    EditAttributeFilter(set);
+    editAttributeFilter(set);
     pane.files->setFileType(set);
 }
 

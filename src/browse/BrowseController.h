@@ -45,24 +45,24 @@ public:
 
     // Start-up steps, each guarded. The folders are LastDirectory and
     // CopyPath as they were when the controller was made.
-    void RebuildDriveTabs();          // both strips
-    void SelectStartDrives();         // tabs of LastDirectory and CopyPath
-    void RestoreFolders();            // both folder lists
-    void SetLeftDragMode(bool automatic);
-    void RestoreFilter();             // filter entry `Filter` and its mask
-    void ShowLeftFolderInFavorites(); // FavoritesBox text
+    void rebuildDriveTabs();          // both strips
+    void selectStartDrives();         // tabs of LastDirectory and CopyPath
+    void restoreFolders();            // both folder lists
+    void setLeftDragMode(bool automatic);
+    void restoreFilter();             // filter entry `Filter` and its mask
+    void showLeftFolderInFavorites(); // FavoritesBox text
 
     // The "Set filter" dialog, created at start after the main window.
     void setSetFilterDialog(TSetFilter *dialog) { m_w.SetFilter = dialog; }
 
     // The selected filter entry, for saving as `Filter`.
-    int FilterIndex() const;
+    int filterIndex() const;
 
     // Shows `path` in the left pane: its folder, and the file selected; a file
     // the filter hides is listed alone. Throws platform::FileSystemError for a
     // folder that cannot be read and std::runtime_error "Invalid file name - %s"
     // for a file that is not there. Nothing happens when it is already selected.
-    void ApplyFilePath(const QString &path);
+    void applyFilePath(const QString &path);
 
     void DirectoryListBox1Change();
     void DirectoryListBox2Change();
@@ -89,7 +89,7 @@ public:
     void allfilter1Click();
     void Setfilter1Click();
     void Setfilter2Click();
-    void EditAttributeFilter(FileAttributeSet &set);
+    void editAttributeFilter(FileAttributeSet &set);
 
 Q_SIGNALS:
     // Enter in the left file list: play the selection (PlayBtnClick). The

@@ -3,13 +3,13 @@
 // Both folder panes over a drive table of test folders:
 // C (fixed) with music/ and pictures/, D (CD-ROM), H (network).
 
-#include "core/settings/Settings.h"
 #include "browse/BrowseController.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
 #include "browse/FilterComboBox.h"
 #include "browse/SetFilterDialog.h"
+#include "core/settings/Settings.h"
 #include "platform/Prompt.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
@@ -80,11 +80,11 @@ struct PaneFixture {
         settings.CopyPath = d + "/disc";
         settings.Filter = 0;
         controller = std::make_unique<BrowseController>(settings, w);
-        controller->RebuildDriveTabs();
-        controller->SelectStartDrives();
-        controller->RestoreFolders();
-        controller->RestoreFilter();
-        controller->ShowLeftFolderInFavorites();
+        controller->rebuildDriveTabs();
+        controller->selectStartDrives();
+        controller->restoreFolders();
+        controller->restoreFilter();
+        controller->showLeftFolderInFavorites();
     }
 
     ~PaneFixture()

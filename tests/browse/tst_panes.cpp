@@ -129,14 +129,14 @@ void TestPanes::filterKeys()
     next ? f.controller->nextfilter1Click() : f.controller->allfilter1Click();
     QCOMPARE(f.w.FilterComboBox1->currentIndex(), selected);
     QCOMPARE(f.w.left.files->mask(), mediaFilters()[selected].mask);
-    QCOMPARE(f.controller->FilterIndex(), selected);
+    QCOMPARE(f.controller->filterIndex(), selected);
 }
 
 void TestPanes::outOfRangeFilterEndsOnAll()
 {
     PaneFixture f;
     f.settings.Filter = 14;
-    f.controller->RestoreFilter();
+    f.controller->restoreFilter();
     QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
     QCOMPARE(f.items(f.w.left.files), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
     // No entry selected: reading the mask also means "All", not the last entry.
@@ -151,13 +151,13 @@ void TestPanes::modernFilters()
     for (const char *name : {"x.flac", "y.OPUS", "z.oga", "t.m4a", "v.mp4", "w.webm", "m.MKV", "q.mov", "n.mp4v"})
         touch(f.c + "/music/" + name);
     f.settings.Filter = ModernAudioFilter; // a stored entry after "All" comes back
-    f.controller->RestoreFilter();
+    f.controller->restoreFilter();
     QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)");
     QCOMPARE(f.items(f.w.left.files), (QStringList{"t.m4a", "x.flac", "y.OPUS", "z.oga"}));
     f.controller->nextfilter1Click();
     QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern video (*.mp4;*.mkv;*.webm;*.mov)");
     QCOMPARE(f.items(f.w.left.files), (QStringList{"m.MKV", "q.mov", "v.mp4", "w.webm"}));
-    QCOMPARE(f.controller->FilterIndex(), ModernVideoFilter);
+    QCOMPARE(f.controller->filterIndex(), ModernVideoFilter);
     // "*.mp?" takes .mp4 too.
     f.w.FilterComboBox1->setCurrentIndex(9);
     Q_EMIT f.w.FilterComboBox1->activated(9);
@@ -286,7 +286,7 @@ void TestPanes::tabFollowsThePanesDrive()
 {
     PaneFixture f;
     auto fixtureTable = nestedDrives(f);
-    f.controller->RebuildDriveTabs();
+    f.controller->rebuildDriveTabs();
     f.w.left.folders->setDirectory(f.c + "/music");
     QCOMPARE(f.tabs(f.w.left.drives), (QStringList{"<C:>", "<D:>", "<E:>"}));
 

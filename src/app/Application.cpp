@@ -6,9 +6,9 @@
 #include "app/StartParameter.h"
 #include "app/desktop/MediaKeys.h"
 #include "app/window/MainWindowUi.h"
-#include "core/settings/Settings.h"
 #include "browse/BrowseController.h"
 #include "browse/SetFilterDialog.h"
+#include "core/settings/Settings.h"
 #include "fileops/EnterStringDialog.h"
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
@@ -19,8 +19,8 @@
 #include "search/ConfFavoritesDialog.h"
 #include "search/FindForm.h"
 
-#include "core/CommandTable.h"
 #include "BuildInfo.h"
+#include "core/CommandTable.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -47,7 +47,7 @@ bool selectStartFile(TMusicForm &form, const QString &path)
 {
     form.ui().Timer6->stop();
     try {
-        form.browse().ApplyFilePath(path);
+        form.browse().applyFilePath(path);
         return true;
     } catch (const std::exception &error) {
         qCDebug(lcStart) << "the file to play at start is not shown:" << error.what();

@@ -1,7 +1,6 @@
 #include "app/MusicForm.h"
 
 #include "app/ErrorDisplay.h"
-#include "core/CommandTable.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
 #include "app/view/ViewController.h"
@@ -12,6 +11,7 @@
 #include "browse/DirectoryListBox.h"
 #include "browse/FileListBox.h"
 #include "controls/ComboBox98.h"
+#include "core/CommandTable.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 #include "platform/media/GstMediaDevice.h"
@@ -65,12 +65,8 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_view = new ViewController(*m_ui, this);
     m_hints = new HintController(m_settings, IdleStatusText, *m_ui, this);
     m_browse = new BrowseController(m_settings,
-                                    {.Drives1 = m_ui->Drives1,
-                                     .Drives2 = m_ui->Drives2,
-                                     .DirectoryListBox1 = m_ui->DirectoryListBox1,
-                                     .DirectoryListBox2 = m_ui->DirectoryListBox2,
-                                     .FileListBox1 = m_ui->FileListBox1,
-                                     .FileListBox2 = m_ui->FileListBox2,
+                                    {.left = m_ui->leftPane(),
+                                     .right = m_ui->rightPane(),
                                      .FilterComboBox1 = m_ui->FilterComboBox1,
                                      .Edit1 = m_ui->Edit1,
                                      .FavoritesBox = m_ui->FavoritesBox,
@@ -191,9 +187,9 @@ void TMusicForm::FormCreate()
     m_history->setEntries(m_context.lists.History);
 
     // Drive tabs, drives and folders of both panes, each step guarded.
-    m_browse->RebuildDriveTabs();
-    m_browse->SelectStartDrives();
-    m_browse->RestoreFolders();
+    m_browse->rebuildDriveTabs();
+    m_browse->selectStartDrives();
+    m_browse->restoreFolders();
 
     // Timer intervals from the settings.
     m_player->applyTimerIntervals();
@@ -217,15 +213,15 @@ void TMusicForm::FormCreate()
     applyPaneWidths(*m_ui, m_settings);
 
     // Drag mode of the left list; the filter.
-    m_browse->SetLeftDragMode(m_settings.EnableDrop);
-    m_browse->RestoreFilter();
+    m_browse->setLeftDragMode(m_settings.EnableDrop);
+    m_browse->restoreFilter();
 
     // Device type box; play-mode buttons and the time radio items.
     m_player->restoreDeviceType();
     m_player->restoreModeButtons();
 
     // The favourites box shows the left folder.
-    m_browse->ShowLeftFolderInFavorites();
+    m_browse->showLeftFolderInFavorites();
 
     // Automatic start, once the program is ready.
     m_player->armAutoStart();
@@ -334,7 +330,7 @@ void TMusicForm::collectSettings()
     m_settings.LastDirectory = m_ui->DirectoryListBox1->directory();
     m_settings.CopyPath = m_ui->DirectoryListBox2->directory();
     m_player->storeDeviceType();
-    m_settings.Filter = m_browse->FilterIndex();
+    m_settings.Filter = m_browse->filterIndex();
     m_settings.MainLeft = x();
     m_settings.MainTop = y();
     m_settings.MainWidth = width();

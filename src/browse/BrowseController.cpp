@@ -1,6 +1,6 @@
 #include "browse/BrowseController.h"
 
-#include "core/settings/Settings.h"
+#include "browse/BrowseLog.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
@@ -8,7 +8,7 @@
 #include "browse/MediaFilters.h"
 #include "browse/SetFilterDialog.h"
 #include "core/CommandTable.h"
-#include "core/Logging.h"
+#include "core/settings/Settings.h"
 #include "platform/Prompt.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
@@ -54,24 +54,35 @@ BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widg
     : QObject(parent), m_settings(settings), m_w(widgets), m_startLeft(settings.LastDirectory),
       m_startRight(settings.CopyPath)
 {
-    m_w.Drives1->setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
-    m_w.Drives2->setExcludeDrives({dtFloppy});
-    m_w.Drives1->setFontActiveColor(Qt::blue);
-    m_w.Drives2->setFontActiveColor(Qt::blue);
+    m_w.left.drives->setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
+    m_w.right.drives->setExcludeDrives({dtFloppy});
+    m_w.left.files->setMask(mediaFilters().first().mask);
+    m_w.left.files->setEcho(m_w.Edit1);
+    m_w.FilterComboBox1->setFileList(m_w.left.files);
+    for (const Pane *pane : {&m_w.left, &m_w.right}) {
+        pane->drives->setFontActiveColor(Qt::blue);
+        guarded([&] { pane->folders->setFileList(pane->files); });
+        pane->folders->installEventFilter(this);
+        pane->files->installEventFilter(this);
+    }
 
-    m_w.FileListBox1->setMask(mediaFilters().first().mask);
-    m_w.FileListBox1->setEcho(m_w.Edit1);
-    m_w.FilterComboBox1->setFileList(m_w.FileListBox1);
-    guarded([&] { m_w.DirectoryListBox1->setFileList(m_w.FileListBox1); });
-    guarded([&] { m_w.DirectoryListBox2->setFileList(m_w.FileListBox2); });
+    connect(m_w.left.folders, &DirectoryListBox::changed, this, &BrowseController::DirectoryListBox1Change);
+    connect(m_w.right.folders, &DirectoryListBox::changed, this, &BrowseController::DirectoryListBox2Change);
+    connect(m_w.left.drives, &TDriveSet::clicked, this, &BrowseController::Drives1Click);
+    connect(m_w.right.drives, &TDriveSet::clicked, this, &BrowseController::Drives2Click);
+}
 
-    connect(m_w.DirectoryListBox1, &DirectoryListBox::changed, this, &BrowseController::DirectoryListBox1Change);
-    connect(m_w.DirectoryListBox2, &DirectoryListBox::changed, this, &BrowseController::DirectoryListBox2Change);
-    connect(m_w.Drives1, &TDriveSet::clicked, this, &BrowseController::Drives1Click);
-    connect(m_w.Drives2, &TDriveSet::clicked, this, &BrowseController::Drives2Click);
-    for (QWidget *list : {static_cast<QWidget *>(m_w.DirectoryListBox1), static_cast<QWidget *>(m_w.DirectoryListBox2),
-                          static_cast<QWidget *>(m_w.FileListBox1), static_cast<QWidget *>(m_w.FileListBox2)})
-        list->installEventFilter(this);
+const Pane *BrowseController::activePane() const
+{
+    switch (m_activePane) {
+    case apNone:
+        return nullptr;
+    case apLeft:
+        return &m_w.left;
+    case apRight:
+        return &m_w.right;
+    }
+    return nullptr;
 }
 
 void BrowseController::bind(CommandTable &commands)
@@ -90,19 +101,19 @@ void BrowseController::bind(CommandTable &commands)
 bool BrowseController::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_w.DirectoryListBox1 || watched == m_w.FileListBox1)
-            m_activePane = 1;
-        else if (watched == m_w.DirectoryListBox2 || watched == m_w.FileListBox2)
-            m_activePane = 4;
+        if (m_w.left.holds(watched))
+            m_activePane = apLeft;
+        else if (m_w.right.holds(watched))
+            m_activePane = apRight;
     } else if (event->type() == QEvent::KeyPress) {
         const QChar key = keyChar(static_cast<QKeyEvent *>(event));
-        if (watched == m_w.DirectoryListBox1)
+        if (watched == m_w.left.folders)
             return DirectoryListBox1KeyPress(key);
-        if (watched == m_w.DirectoryListBox2)
+        if (watched == m_w.right.folders)
             return DirectoryListBox2KeyPress(key);
-        if (watched == m_w.FileListBox1)
+        if (watched == m_w.left.files)
             return FileListBox1KeyPress(key);
-        if (watched == m_w.FileListBox2)
+        if (watched == m_w.right.files)
             return FileListBox2KeyPress(key);
     }
     return QObject::eventFilter(watched, event);
@@ -110,57 +121,61 @@ bool BrowseController::eventFilter(QObject *watched, QEvent *event)
 
 // --- start-up ---
 
-void BrowseController::RebuildDriveTabs()
+void BrowseController::rebuildDriveTabs()
 {
-    guarded([&] { m_w.Drives1->RebuildTabs(); });
-    guarded([&] { m_w.Drives2->RebuildTabs(); });
+    guarded([&] { m_w.left.drives->RebuildTabs(); });
+    guarded([&] { m_w.right.drives->RebuildTabs(); });
 }
 
-void BrowseController::SelectStartDrives()
+void BrowseController::selectStartDrives()
 {
     guarded([&] {
-        m_w.Drives1->SelectDrive(platform::driveOfPath(m_startLeft));
-        m_w.Drives2->SelectDrive(platform::driveOfPath(m_startRight));
+        m_w.left.drives->SelectDrive(platform::driveOfPath(m_startLeft));
+        m_w.right.drives->SelectDrive(platform::driveOfPath(m_startRight));
     });
 }
 
-void BrowseController::RestoreFolders()
+void BrowseController::restoreFolders()
 {
-    guarded([&] { m_w.DirectoryListBox1->setDrive(platform::driveOfPath(m_startLeft)); });
-    guarded([&] { m_w.DirectoryListBox1->setDirectory(m_startLeft); });
-    guarded([&] { m_w.DirectoryListBox2->setDrive(platform::driveOfPath(m_startRight)); });
-    guarded([&] { m_w.DirectoryListBox2->setDirectory(m_startRight); });
+    restoreFolder(m_w.left, m_startLeft);
+    restoreFolder(m_w.right, m_startRight);
 }
 
-void BrowseController::SetLeftDragMode(bool automatic)
+void BrowseController::restoreFolder(const Pane &pane, const QString &folder)
 {
-    m_w.FileListBox1->setDragAutomatic(automatic);
+    guarded([&] { pane.folders->setDrive(platform::driveOfPath(folder)); });
+    guarded([&] { pane.folders->setDirectory(folder); });
 }
 
-void BrowseController::RestoreFilter()
+void BrowseController::setLeftDragMode(bool automatic)
+{
+    m_w.left.files->setDragAutomatic(automatic);
+}
+
+void BrowseController::restoreFilter()
 {
     const int filter = m_settings.Filter;
     guarded([&] { m_w.FilterComboBox1->setCurrentIndex(filter >= 0 && filter < m_w.FilterComboBox1->count() ? filter : -1); });
-    guarded([&] { m_w.FileListBox1->setMask(m_w.FilterComboBox1->mask()); });
+    guarded([&] { m_w.left.files->setMask(m_w.FilterComboBox1->mask()); });
 }
 
-void BrowseController::ShowLeftFolderInFavorites()
+void BrowseController::showLeftFolderInFavorites()
 {
-    m_w.FavoritesBox->setEditText(m_w.DirectoryListBox1->directory());
+    m_w.FavoritesBox->setEditText(m_w.left.folders->directory());
 }
 
-int BrowseController::FilterIndex() const
+int BrowseController::filterIndex() const
 {
     return m_w.FilterComboBox1->currentIndex();
 }
 
-void BrowseController::ApplyFilePath(const QString &path)
+void BrowseController::applyFilePath(const QString &path)
 {
-    if (!path.isEmpty() && m_w.FileListBox1->fileName() == path)
+    FileListBox *files = m_w.left.files;
+    if (!path.isEmpty() && files->fileName() == path)
         return;
     const QString name = platform::nameOf(path);
-    m_w.DirectoryListBox1->setDirectory(platform::folderOf(path));
-    FileListBox *files = m_w.FileListBox1;
+    m_w.left.folders->setDirectory(platform::folderOf(path));
     int index = files->indexOf(name);
     if (index < 0 && platform::isFile(path)) {
         files->showAlone(name);
@@ -179,95 +194,75 @@ void BrowseController::ApplyFilePath(const QString &path)
 
 void BrowseController::DirectoryListBox1Change()
 {
-    const QString folder = m_w.DirectoryListBox1->directory();
+    const QString folder = m_w.left.folders->directory();
     m_w.FavoritesBox->setEditText(folder);
     guarded([&] { platform::setCurrentFolder(folder); });
     // Another mount entered from the folder list is another drive.
-    m_w.Drives1->followDrive(m_w.DirectoryListBox1->drive());
+    m_w.left.drives->followDrive(m_w.left.folders->drive());
 }
 
 void BrowseController::DirectoryListBox2Change()
 {
-    m_settings.CopyPath = m_w.DirectoryListBox2->directory();
-    m_w.Drives2->followDrive(m_w.DirectoryListBox2->drive());
+    m_settings.CopyPath = m_w.right.folders->directory();
+    m_w.right.drives->followDrive(m_w.right.folders->drive());
 }
 
-void BrowseController::DirectoryListBox1Enter()
-{
-    m_activePane = 1;
-}
-
-void BrowseController::FileListBox1Enter()
-{
-    m_activePane = 1;
-}
-
-void BrowseController::DirectoryListBox2Enter()
-{
-    m_activePane = 4;
-}
-
-void BrowseController::FileListBox2Enter()
-{
-    m_activePane = 4;
-}
+void BrowseController::DirectoryListBox1Enter() { m_activePane = apLeft; }
+void BrowseController::FileListBox1Enter() { m_activePane = apLeft; }
+void BrowseController::DirectoryListBox2Enter() { m_activePane = apRight; }
+void BrowseController::FileListBox2Enter() { m_activePane = apRight; }
 
 // --- keys ---
 
-void BrowseController::reloadFolderList(DirectoryListBox *folders, FileListBox *files)
+void BrowseController::reloadFolderList(const Pane &pane)
 {
-    guarded([&] { folders->reread(); });
-    guarded([&] { files->clear(); });
-    guarded([&] { files->reread(); });
+    guarded([&] { pane.folders->reread(); });
+    guarded([&] { pane.files->clear(); });
+    guarded([&] { pane.files->reread(); });
 }
 
-void BrowseController::reloadPane(DirectoryListBox *folders, FileListBox *files)
+void BrowseController::reloadPane(const Pane &pane)
 {
-    guarded([&] { folders->reread(); });
-    guarded([&] { files->reread(); });
+    guarded([&] { pane.folders->reread(); });
+    guarded([&] { pane.files->reread(); });
 }
 
-bool BrowseController::DirectoryListBox1KeyPress(QChar key)
+bool BrowseController::folderListKeyPress(const Pane &pane, QChar key)
 {
     if (key != QChar(CtrlR))
         return false;
-    reloadFolderList(m_w.DirectoryListBox1, m_w.FileListBox1);
+    reloadFolderList(pane);
     return true;
 }
 
-bool BrowseController::DirectoryListBox2KeyPress(QChar key)
+bool BrowseController::fileListKeyPress(const Pane &pane, QChar key)
 {
     if (key != QChar(CtrlR))
         return false;
-    reloadFolderList(m_w.DirectoryListBox2, m_w.FileListBox2);
+    reloadPane(pane);
     return true;
 }
+
+bool BrowseController::DirectoryListBox1KeyPress(QChar key) { return folderListKeyPress(m_w.left, key); }
+bool BrowseController::DirectoryListBox2KeyPress(QChar key) { return folderListKeyPress(m_w.right, key); }
 
 bool BrowseController::FileListBox1KeyPress(QChar key)
 {
+    // Enter plays in the left list only.
     if (key == QChar(EnterKey)) {
         Q_EMIT playRequested();
         return true;
     }
-    if (key != QChar(CtrlR))
-        return false;
-    reloadPane(m_w.DirectoryListBox1, m_w.FileListBox1);
-    return true;
+    return fileListKeyPress(m_w.left, key);
 }
 
-bool BrowseController::FileListBox2KeyPress(QChar key)
-{
-    if (key != QChar(CtrlR))
-        return false;
-    reloadPane(m_w.DirectoryListBox2, m_w.FileListBox2);
-    return true;
-}
+bool BrowseController::FileListBox2KeyPress(QChar key) { return fileListKeyPress(m_w.right, key); }
 
 // --- drives ---
 
 void BrowseController::Drives1Click()
 {
-    const QString disk = m_w.Drives1->GetCurDisk();
+    const QString disk = m_w.left.drives->GetCurDisk();
     if (disk.isEmpty())
         return;
     const QChar letter = disk.at(0);
@@ -277,23 +272,24 @@ void BrowseController::Drives1Click()
         platform::setCurrentFolder(folder);
     });
     guarded([&] {
-        m_w.DirectoryListBox1->setDrive(letter);
-        m_w.DirectoryListBox1->setDirectory(folder);
+        m_w.left.folders->setDrive(letter);
+        m_w.left.folders->setDirectory(folder);
     });
 }
 
 void BrowseController::Drives2Click()
 {
-    const QString disk = m_w.Drives2->GetCurDisk();
+    const QString disk = m_w.right.drives->GetCurDisk();
     if (!disk.isEmpty())
-        guarded([&] { m_w.DirectoryListBox2->setDrive(disk.at(0)); });
+        guarded([&] { m_w.right.folders->setDrive(disk.at(0)); });
 }
 
 void BrowseController::stepDriveTab(int step)
 {
-    TDriveSet *strip = m_activePane == 1 ? m_w.Drives1 : m_activePane == 4 ? m_w.Drives2 : nullptr;
-    if (!strip || strip->count() == 0)
+    const Pane *pane = activePane();
+    if (!pane || pane->drives->count() == 0)
         return;
+    TDriveSet *strip = pane->drives;
     const int n = strip->count();
     const int current = strip->currentIndex();
     int next;
@@ -319,7 +315,7 @@ void BrowseController::Refreshdrives1Click()
     platform::refreshDrives();
     // Both strips are rebuilt; a stale remembered tab of either is reported after.
     std::exception_ptr failure;
-    for (TDriveSet *strip : {m_w.Drives1, m_w.Drives2}) {
+    for (TDriveSet *strip : {m_w.left.drives, m_w.right.drives}) {
         try {
             strip->RebuildTabs();
         } catch (const std::out_of_range &) {
@@ -339,16 +335,16 @@ void BrowseController::GoBtnClick()
                PromptIcon::Information, PromptButtons::Ok);
         return;
     }
-    m_w.DirectoryListBox1->setDirectory(text);
-    m_w.Drives1->SelectDrive(m_w.DirectoryListBox1->drive());
+    m_w.left.folders->setDirectory(text);
+    m_w.left.drives->SelectDrive(m_w.left.folders->drive());
     if (QLineEdit *edit = m_w.FavoritesBox->lineEdit())
         edit->selectAll();
 }
 
 void BrowseController::Getthisdirectory1Click()
 {
-    m_w.DirectoryListBox1->setDirectory(m_w.DirectoryListBox2->directory());
-    m_w.Drives1->SelectDrive(m_w.DirectoryListBox1->drive());
+    m_w.left.folders->setDirectory(m_w.right.folders->directory());
+    m_w.left.drives->SelectDrive(m_w.left.folders->drive());
 }
 
 // --- filters ---
@@ -356,7 +352,7 @@ void BrowseController::Getthisdirectory1Click()
 void BrowseController::selectFilter(int index)
 {
     m_w.FilterComboBox1->setCurrentIndex(index);
-    m_w.FileListBox1->setMask(m_w.FilterComboBox1->mask());
+    m_w.left.files->setMask(m_w.FilterComboBox1->mask());
 }
 
 void BrowseController::nextfilter1Click()
@@ -369,25 +365,21 @@ void BrowseController::allfilter1Click()
     selectFilter(allFilterIndex(m_w.FilterComboBox1->currentIndex()));
 }
 
-void BrowseController::EditAttributeFilter(FileAttributeSet &set)
+void BrowseController::editAttributeFilter(FileAttributeSet &set)
 {
     if (!m_w.SetFilter)
         m_w.SetFilter = new TSetFilter(m_w.Window);
     sonavex::EditAttributeFilter(*m_w.SetFilter, set);
 }
 
-void BrowseController::Setfilter1Click()
+void BrowseController::editFileType(const Pane &pane)
 {
-    FileAttributeSet set = m_w.FileListBox1->fileType();
-    EditAttributeFilter(set);
-    m_w.FileListBox1->setFileType(set);
+    FileAttributeSet set = pane.files->fileType();
+    editAttributeFilter(set);
+    pane.files->setFileType(set);
 }
 
-void BrowseController::Setfilter2Click()
-{
-    FileAttributeSet set = m_w.FileListBox2->fileType();
-    EditAttributeFilter(set);
-    m_w.FileListBox2->setFileType(set);
-}
+void BrowseController::Setfilter1Click() { editFileType(m_w.left); }
+void BrowseController::Setfilter2Click() { editFileType(m_w.right); }
 
 } // namespace sonavex

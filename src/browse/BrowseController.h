@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/Pane.h"
 #include "platform/fs/FileAttributes.h"
 
 #include <QObject>
@@ -12,20 +13,13 @@ namespace sonavex {
 
 struct Settings;
 class CommandTable;
-class DirectoryListBox;
-class FileListBox;
 class FilterComboBox;
-class TDriveSet;
 class TSetFilter;
 
 // The main window's controls that the two panes are made of.
 struct BrowseWidgets {
-    TDriveSet *Drives1 = nullptr;
-    TDriveSet *Drives2 = nullptr;
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    DirectoryListBox *DirectoryListBox2 = nullptr;
-    FileListBox *FileListBox1 = nullptr;
-    FileListBox *FileListBox2 = nullptr;
+    Pane left;  // Drives1, DirectoryListBox1, FileListBox1: media files only
+    Pane right; // Drives2, DirectoryListBox2, FileListBox2: every file
     FilterComboBox *FilterComboBox1 = nullptr;
     QLineEdit *Edit1 = nullptr;
     QComboBox *FavoritesBox = nullptr; // editable
@@ -44,29 +38,31 @@ public:
     // Binds the drive, folder and filter commands by their handler names.
     void bind(CommandTable &commands);
 
-    // 0 until a pane is entered, 1 left, 4 right.
-    int ActivePane() const { return m_activePane; }
+    // apNone until a pane is entered.
+    ActivePaneId ActivePane() const { return m_activePane; }
+    // The entered pane; none before one is entered.
+    const Pane *activePane() const;
 
     // Start-up steps, each guarded. The folders are LastDirectory and
     // CopyPath as they were when the controller was made.
-    void RebuildDriveTabs();          // both strips
-    void SelectStartDrives();         // tabs of LastDirectory and CopyPath
-    void RestoreFolders();            // both folder lists
-    void SetLeftDragMode(bool automatic);
-    void RestoreFilter();             // filter entry `Filter` and its mask
-    void ShowLeftFolderInFavorites(); // FavoritesBox text
+    void rebuildDriveTabs();          // both strips
+    void selectStartDrives();         // tabs of LastDirectory and CopyPath
+    void restoreFolders();            // both folder lists
+    void setLeftDragMode(bool automatic);
+    void restoreFilter();             // filter entry `Filter` and its mask
+    void showLeftFolderInFavorites(); // FavoritesBox text
 
     // The "Set filter" dialog, created at start after the main window.
     void setSetFilterDialog(TSetFilter *dialog) { m_w.SetFilter = dialog; }
 
     // The selected filter entry, for saving as `Filter`.
-    int FilterIndex() const;
+    int filterIndex() const;
 
     // Shows `path` in the left pane: its folder, and the file selected; a file
     // the filter hides is listed alone. Throws platform::FileSystemError for a
     // folder that cannot be read and std::runtime_error "Invalid file name - %s"
     // for a file that is not there. Nothing happens when it is already selected.
-    void ApplyFilePath(const QString &path);
+    void applyFilePath(const QString &path);
 
     void DirectoryListBox1Change();
     void DirectoryListBox2Change();
@@ -93,7 +89,7 @@ public:
     void allfilter1Click();
     void Setfilter1Click();
     void Setfilter2Click();
-    void EditAttributeFilter(FileAttributeSet &set);
+    void editAttributeFilter(FileAttributeSet &set);
 
 Q_SIGNALS:
     // Enter in the left file list: play the selection (PlayBtnClick). The
@@ -104,8 +100,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void reloadFolderList(DirectoryListBox *folders, FileListBox *files);
-    void reloadPane(DirectoryListBox *folders, FileListBox *files);
+    void reloadFolderList(const Pane &pane);
+    void reloadPane(const Pane &pane);
+    void restoreFolder(const Pane &pane, const QString &folder);
+    bool folderListKeyPress(const Pane &pane, QChar key);
+    bool fileListKeyPress(const Pane &pane, QChar key);
+    void editFileType(const Pane &pane);
     void stepDriveTab(int step);
     void selectFilter(int index);
 
@@ -115,7 +115,7 @@ private:
     // switches move the panes (a move of the right pane rewrites CopyPath).
     QString m_startLeft;
     QString m_startRight;
-    int m_activePane = 0;
+    ActivePaneId m_activePane = apNone;
 };
 
 } // namespace sonavex

@@ -1,7 +1,7 @@
 #include "browse/DirectoryListBox.h"
 
+#include "browse/BrowseLog.h"
 #include "browse/FileListBox.h"
-#include "core/Logging.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"

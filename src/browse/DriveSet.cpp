@@ -1,6 +1,6 @@
 #include "browse/DriveSet.h"
 
-#include "core/Logging.h"
+#include "browse/BrowseLog.h"
 #include "platform/fs/DriveTable.h"
 
 #include <QEvent>

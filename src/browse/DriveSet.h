@@ -36,7 +36,7 @@ public:
     void setIncludeVolume(bool include);
     QFont FontActive() const { return m_fontActive; }
     void setFontActive(const QFont &font);
-    QColor FontActiveColor() const { return m_fontActiveColor; }
+    QColor fontActiveColor() const { return m_fontActiveColor; }
     void setFontActiveColor(const QColor &color);
 
     int rememberedPosition() const { return m_remembered; }

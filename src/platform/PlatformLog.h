@@ -2,10 +2,6 @@
 
 #include <QLoggingCategory>
 
-namespace sonavex::platform {
-
-// File system, drives, settings store and program start: failures kept
-// from the user leave a qCDebug line here.
+// File system, drives, settings store and program start: what is skipped
+// without telling the user.
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
-
-} // namespace sonavex::platform

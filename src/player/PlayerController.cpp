@@ -1,10 +1,12 @@
 #include "player/PlayerController.h"
 
 #include "BuildInfo.h"
-#include "core/CommandTable.h"
-#include "core/Logging.h"
-#include "core/settings/Settings.h"
 #include "controls/FlashLabel.h"
+#include "core/CommandTable.h"
+#include "core/settings/Settings.h"
+#include "platform/fs/FileName.h"
+#include "platform/fs/FileOpen.h"
+#include "platform/fs/FolderReader.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MediaError.h"
@@ -13,11 +15,9 @@
 #include "player/MediaKind.h"
 #include "player/MediaViews.h"
 #include "player/PlayList.h"
+#include "player/PlayerLog.h"
 #include "player/PlayerTimers.h"
 #include "player/TimeText.h"
-#include "platform/fs/FileName.h"
-#include "platform/fs/FileOpen.h"
-#include "platform/fs/FolderReader.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -241,7 +241,7 @@ void PlayerController::OpenAndPlay()
     m_endHandled = false;
     const int trackIndex = m_list.selectedIndex();
 
-    int error = 0;
+    media::MediaError error = media::NoError;
     if (isCDTrackExtension(upperExtension(deviceFile))) {
         deviceFile.clear();
         if (openCDTrack(trackIndex))
@@ -260,7 +260,7 @@ void PlayerController::OpenAndPlay()
         ApplyDeviceType();
         error = m_device.open(deviceFile, m_deviceType);
     }
-    if (error != 0) {
+    if (error != media::NoError) {
         // Playback never reports media errors; the item is skipped.
         qCDebug(lcPlayer) << "open failed, skipping" << m_state.CurrentFile << media::errorText(error);
         m_state.PlayState = 0;
@@ -299,7 +299,7 @@ void PlayerController::OpenAndPlay()
         break;
     }
 
-    if (const int playError = m_device.play(); playError != 0) {
+    if (const media::MediaError playError = m_device.play(); playError != media::NoError) {
         qCDebug(lcPlayer) << "play failed, skip-bad decides" << m_state.CurrentFile << media::errorText(playError);
         setTimer(m_w.Timer4, m_settings.SkipBadAfter, m_settings.SkipBad);
         m_state.PlayState = 0;
@@ -332,7 +332,7 @@ void PlayerController::OpenAndPlay()
 bool PlayerController::openCDTrack(int trackIndex)
 {
     m_deviceType = media::deviceTypes::CdAudio;
-    if (m_device.open(QString(), m_deviceType) != 0)
+    if (m_device.open(QString(), m_deviceType) != media::NoError)
         return false;
     m_state.IsCDTrack = true;
     m_device.setTimeFormat(TimeFormat::Milliseconds);

@@ -1,8 +1,8 @@
 // The play run: delayed open after a selection, end of item, next item by
 // the play modes, introduction, skip-bad, slide show and automatic start.
 
-#include "core/settings/Settings.h"
 #include "controls/FlashLabel.h"
+#include "core/settings/Settings.h"
 #include "platform/media/MediaDevice.h"
 #include "player/PlayList.h"
 #include "player/PlayerController.h"

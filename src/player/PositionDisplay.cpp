@@ -1,7 +1,7 @@
 #include "player/PositionDisplay.h"
 
-#include "core/settings/Settings.h"
 #include "controls/FlashLabel.h"
+#include "core/settings/Settings.h"
 #include "platform/media/MediaDevice.h"
 #include "player/PlayList.h"
 #include "player/PlayerState.h"

@@ -79,7 +79,7 @@ void HistoryController::HistoryListDblClick()
     const QString entry = focused->text();
     m_w.Drives1->SelectDrive(platform::driveOfPath(entry));
     m_w.Page1->setCurrentWidget(m_w.TabSheet2);
-    m_browse.ApplyFilePath(entry);
+    m_browse.applyFilePath(entry);
     FileListBox *files = m_w.FileListBox1;
     files->setFocus();
     // On a file system where case counts, the exact name goes first.

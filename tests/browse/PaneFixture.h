@@ -3,13 +3,13 @@
 // Both folder panes over a drive table of test folders:
 // C (fixed) with music/ and pictures/, D (CD-ROM), H (network).
 
-#include "core/settings/Settings.h"
 #include "browse/BrowseController.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
 #include "browse/FilterComboBox.h"
 #include "browse/SetFilterDialog.h"
+#include "core/settings/Settings.h"
 #include "platform/Prompt.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
@@ -63,12 +63,12 @@ struct PaneFixture {
             return true;
         });
 
-        w.Drives1 = new TDriveSet(&window);
-        w.Drives2 = new TDriveSet(&window);
-        w.DirectoryListBox1 = new DirectoryListBox(&window);
-        w.DirectoryListBox2 = new DirectoryListBox(&window);
-        w.FileListBox1 = new FileListBox(&window);
-        w.FileListBox2 = new FileListBox(&window);
+        w.left.drives = new TDriveSet(&window);
+        w.right.drives = new TDriveSet(&window);
+        w.left.folders = new DirectoryListBox(&window);
+        w.right.folders = new DirectoryListBox(&window);
+        w.left.files = new FileListBox(&window);
+        w.right.files = new FileListBox(&window);
         w.FilterComboBox1 = new FilterComboBox(&window);
         w.Edit1 = new QLineEdit(&window);
         w.FavoritesBox = new QComboBox(&window);
@@ -80,11 +80,11 @@ struct PaneFixture {
         settings.CopyPath = d + "/disc";
         settings.Filter = 0;
         controller = std::make_unique<BrowseController>(settings, w);
-        controller->RebuildDriveTabs();
-        controller->SelectStartDrives();
-        controller->RestoreFolders();
-        controller->RestoreFilter();
-        controller->ShowLeftFolderInFavorites();
+        controller->rebuildDriveTabs();
+        controller->selectStartDrives();
+        controller->restoreFolders();
+        controller->restoreFilter();
+        controller->showLeftFolderInFavorites();
     }
 
     ~PaneFixture()

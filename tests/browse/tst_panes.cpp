@@ -47,16 +47,16 @@ private Q_SLOTS:
 void TestPanes::startShowsStoredFolders()
 {
     PaneFixture f;
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.w.FileListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.w.DirectoryListBox2->directory(), f.d + "/disc");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
+    QCOMPARE(f.w.left.files->directory(), f.c + "/music");
+    QCOMPARE(f.w.right.folders->directory(), f.d + "/disc");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("D:"));
     QCOMPARE(f.w.FavoritesBox->currentText(), f.c + "/music");
     QCOMPARE(platform::currentFolder(), f.c + "/music");
     QCOMPARE(f.settings.CopyPath, f.d + "/disc");
     // Path from the drive root, then the subfolders.
-    const DirectoryListBox *folders = f.w.DirectoryListBox1;
+    const DirectoryListBox *folders = f.w.left.folders;
     QCOMPARE(folders->count(), 3);
     QCOMPARE(folders->item(0)->text(), f.c);
     QCOMPARE(folders->item(1)->text(), QStringLiteral("music"));
@@ -68,7 +68,7 @@ void TestPanes::startShowsStoredFolders()
 void TestPanes::folderColumns()
 {
     PaneFixture f;
-    DirectoryListBox *folders = f.w.DirectoryListBox1;
+    DirectoryListBox *folders = f.w.left.folders;
     folders->resize(200, 100);
     folders->setColumns(3);
     QVERIFY(folders->isWrapping());
@@ -95,12 +95,12 @@ void TestPanes::leftListShowsFilterFiles()
     PaneFixture f;
     f.w.FilterComboBox1->setCurrentIndex(filter);
     Q_EMIT f.w.FilterComboBox1->activated(filter); // the user's choice
-    QCOMPARE(f.items(f.w.FileListBox1), items);
-    QCOMPARE(f.w.FileListBox1->mask(), mediaFilters()[filter].mask);
+    QCOMPARE(f.items(f.w.left.files), items);
+    QCOMPARE(f.w.left.files->mask(), mediaFilters()[filter].mask);
     // The right list shows every plain file.
-    QCOMPARE(f.items(f.w.FileListBox2), QStringList{"track01.cda"});
-    f.w.DirectoryListBox2->setDirectory(f.c + "/music");
-    QCOMPARE(f.items(f.w.FileListBox2), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
+    QCOMPARE(f.items(f.w.right.files), QStringList{"track01.cda"});
+    f.w.right.folders->setDirectory(f.c + "/music");
+    QCOMPARE(f.items(f.w.right.files), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
 }
 
 void TestPanes::filterKeys_data()
@@ -128,17 +128,17 @@ void TestPanes::filterKeys()
     f.w.FilterComboBox1->setCurrentIndex(start);
     next ? f.controller->nextfilter1Click() : f.controller->allfilter1Click();
     QCOMPARE(f.w.FilterComboBox1->currentIndex(), selected);
-    QCOMPARE(f.w.FileListBox1->mask(), mediaFilters()[selected].mask);
-    QCOMPARE(f.controller->FilterIndex(), selected);
+    QCOMPARE(f.w.left.files->mask(), mediaFilters()[selected].mask);
+    QCOMPARE(f.controller->filterIndex(), selected);
 }
 
 void TestPanes::outOfRangeFilterEndsOnAll()
 {
     PaneFixture f;
     f.settings.Filter = 14;
-    f.controller->RestoreFilter();
+    f.controller->restoreFilter();
     QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
-    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
+    QCOMPARE(f.items(f.w.left.files), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
     // No entry selected: reading the mask also means "All", not the last entry.
     f.w.FilterComboBox1->setCurrentIndex(-1);
     QCOMPARE(f.w.FilterComboBox1->mask(), mediaFilters()[AllFilter].mask);
@@ -151,23 +151,23 @@ void TestPanes::modernFilters()
     for (const char *name : {"x.flac", "y.OPUS", "z.oga", "t.m4a", "v.mp4", "w.webm", "m.MKV", "q.mov", "n.mp4v"})
         touch(f.c + "/music/" + name);
     f.settings.Filter = ModernAudioFilter; // a stored entry after "All" comes back
-    f.controller->RestoreFilter();
+    f.controller->restoreFilter();
     QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)");
-    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"t.m4a", "x.flac", "y.OPUS", "z.oga"}));
+    QCOMPARE(f.items(f.w.left.files), (QStringList{"t.m4a", "x.flac", "y.OPUS", "z.oga"}));
     f.controller->nextfilter1Click();
     QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern video (*.mp4;*.mkv;*.webm;*.mov)");
-    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"m.MKV", "q.mov", "v.mp4", "w.webm"}));
-    QCOMPARE(f.controller->FilterIndex(), ModernVideoFilter);
+    QCOMPARE(f.items(f.w.left.files), (QStringList{"m.MKV", "q.mov", "v.mp4", "w.webm"}));
+    QCOMPARE(f.controller->filterIndex(), ModernVideoFilter);
     // "*.mp?" takes .mp4 too.
     f.w.FilterComboBox1->setCurrentIndex(9);
     Q_EMIT f.w.FilterComboBox1->activated(9);
-    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"c.mp3", "v.mp4"}));
+    QCOMPARE(f.items(f.w.left.files), (QStringList{"c.mp3", "v.mp4"}));
 }
 
 void TestPanes::echoFollowsSelection()
 {
     PaneFixture f;
-    FileListBox *list = f.w.FileListBox1;
+    FileListBox *list = f.w.left.files;
     QCOMPARE(f.w.Edit1->text(), list->mask());
     QSignalSpy echoes(f.w.Edit1, &QLineEdit::textChanged);
     list->setItemIndex(1);
@@ -185,10 +185,10 @@ void TestPanes::enterPlays()
 {
     PaneFixture f;
     QSignalSpy plays(f.controller.get(), &BrowseController::playRequested);
-    f.w.FileListBox1->setItemIndex(0);
-    QTest::keyClick(f.w.FileListBox1, Qt::Key_Return);
+    f.w.left.files->setItemIndex(0);
+    QTest::keyClick(f.w.left.files, Qt::Key_Return);
     QCOMPARE(plays.count(), 1);
-    QTest::keyClick(f.w.FileListBox2, Qt::Key_Return); // the right list's Enter is not playing
+    QTest::keyClick(f.w.right.files, Qt::Key_Return); // the right list's Enter is not playing
     QCOMPARE(plays.count(), 1);
 }
 
@@ -207,7 +207,7 @@ void TestPanes::firstKeyOnEntrySelects()
     PaneFixture f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    FileListBox *list = f.w.FileListBox1;
+    FileListBox *list = f.w.left.files;
     list->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(list->itemIndex(), -1);
@@ -220,34 +220,34 @@ void TestPanes::driveKeys()
     PaneFixture f;
     // Before any list had the focus nothing happens.
     f.controller->chdrive2Click();
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("D:"));
 
     f.controller->FileListBox1Enter();
     f.controller->chdrive1Click(); // first tab: wraps to the last
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("D:"));
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.left.folders->directory(), f.d);
     QCOMPARE(platform::currentFolder(), f.d);
     f.controller->chdrive2Click(); // last tab: wraps to the first, back to C's current folder
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
 
     f.controller->DirectoryListBox2Enter();
-    QCOMPARE(f.controller->ActivePane(), 4);
+    QCOMPARE(int(f.controller->ActivePane()), 4);
     f.controller->chdrive2Click();
-    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("H:"));
-    QCOMPARE(f.w.DirectoryListBox2->directory(), f.h);
+    QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("H:"));
+    QCOMPARE(f.w.right.folders->directory(), f.h);
     QCOMPARE(f.settings.CopyPath, f.h);
 }
 
 void TestPanes::drivesRefresh()
 {
     PaneFixture f;
-    f.w.Drives1->setCurrentIndex(1); // the user clicks <D:>
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    f.w.left.drives->setCurrentIndex(1); // the user clicks <D:>
+    QCOMPARE(f.w.left.folders->directory(), f.d);
     f.controller->Refreshdrives1Click();
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
 }
 
 // A drive gone from the left strip's remembered place: the right strip is
@@ -255,7 +255,7 @@ void TestPanes::drivesRefresh()
 void TestPanes::refreshRebuildsBothStripsThenReports()
 {
     PaneFixture f;
-    f.w.Drives1->SelectDrive(u'D');
+    f.w.left.drives->SelectDrive(u'D');
     auto fixtureTable = platform::setDriveTable(std::make_unique<platform::FixedDriveTable>(
         QList<platform::Drive>{{'C', dtFixed, f.c, {}}, {'H', dtNetwork, f.h, {}}}));
     try {
@@ -264,10 +264,10 @@ void TestPanes::refreshRebuildsBothStripsThenReports()
     } catch (const std::out_of_range &e) {
         QCOMPARE(QString::fromLatin1(e.what()), QStringLiteral("Tab index out of bounds"));
     }
-    QCOMPARE(f.tabs(f.w.Drives1), QStringList{"<C:>"});
-    QVERIFY(!f.w.Drives1->hasSelection());
-    QCOMPARE(f.tabs(f.w.Drives2), (QStringList{"<C:>", "<H:>"}));
-    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("H:"));
+    QCOMPARE(f.tabs(f.w.left.drives), QStringList{"<C:>"});
+    QVERIFY(!f.w.left.drives->hasSelection());
+    QCOMPARE(f.tabs(f.w.right.drives), (QStringList{"<C:>", "<H:>"}));
+    QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("H:"));
 }
 
 // Drives mounted inside another: E (fixed) in C's music folder, F (network,
@@ -286,31 +286,31 @@ void TestPanes::tabFollowsThePanesDrive()
 {
     PaneFixture f;
     auto fixtureTable = nestedDrives(f);
-    f.controller->RebuildDriveTabs();
-    f.w.DirectoryListBox1->setDirectory(f.c + "/music");
-    QCOMPARE(f.tabs(f.w.Drives1), (QStringList{"<C:>", "<D:>", "<E:>"}));
+    f.controller->rebuildDriveTabs();
+    f.w.left.folders->setDirectory(f.c + "/music");
+    QCOMPARE(f.tabs(f.w.left.drives), (QStringList{"<C:>", "<D:>", "<E:>"}));
 
     // Into another mount from the folder list: its tab, without a click.
-    f.w.DirectoryListBox1->setDirectory(f.c + "/music/sub");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("E:"));
-    QCOMPARE(f.w.Drives1->rememberedPosition(), 0);
+    f.w.left.folders->setDirectory(f.c + "/music/sub");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("E:"));
+    QCOMPARE(f.w.left.drives->rememberedPosition(), 0);
     // and the C tab leads back.
-    f.w.Drives1->setCurrentIndex(0);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    f.w.left.drives->setCurrentIndex(0);
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
 
     // A drive without a tab here: none is marked, and the C tab leads back.
-    f.w.DirectoryListBox1->setDirectory(f.c + "/pictures");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QString());
-    Q_EMIT f.w.Drives1->tabBarClicked(0);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
+    f.w.left.folders->setDirectory(f.c + "/pictures");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QString());
+    Q_EMIT f.w.left.drives->tabBarClicked(0);
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
 
     // The right pane alike, where network drives have tabs.
-    f.w.DirectoryListBox2->setDirectory(f.c + "/music/sub");
-    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("E:"));
-    f.w.DirectoryListBox2->setDirectory(f.c + "/pictures");
-    QCOMPARE(f.w.Drives2->GetCurDisk(), QStringLiteral("F:"));
+    f.w.right.folders->setDirectory(f.c + "/music/sub");
+    QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("E:"));
+    f.w.right.folders->setDirectory(f.c + "/pictures");
+    QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("F:"));
     QCOMPARE(f.settings.CopyPath, f.c + "/pictures");
 }
 
@@ -321,19 +321,19 @@ void TestPanes::goThroughALinkLandsInThatFolder()
     PaneFixture f;
     const QString link = f.c + "/link";
     QVERIFY(QFile::link(f.d + "/disc", link));
-    f.w.Drives1->setCurrentIndex(1); // the user clicks <D:>
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    f.w.left.drives->setCurrentIndex(1); // the user clicks <D:>
+    QCOMPARE(f.w.left.folders->directory(), f.d);
 
     f.w.FavoritesBox->setEditText(link);
     f.controller->GoBtnClick();
-    QCOMPARE(f.w.DirectoryListBox1->directory(), link);
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(f.items(f.w.FileListBox1), QStringList{});
+    QCOMPARE(f.w.left.folders->directory(), link);
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(f.items(f.w.left.files), QStringList{});
 
-    f.w.Drives1->setCurrentIndex(1);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
-    f.w.Drives1->setCurrentIndex(0);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), link);
+    f.w.left.drives->setCurrentIndex(1);
+    QCOMPARE(f.w.left.folders->directory(), f.d);
+    f.w.left.drives->setCurrentIndex(0);
+    QCOMPARE(f.w.left.folders->directory(), link);
 }
 
 void TestPanes::goTo()
@@ -342,23 +342,23 @@ void TestPanes::goTo()
     f.w.FavoritesBox->setEditText(f.c + "/nowhere");
     f.controller->GoBtnClick();
     QCOMPARE(f.prompts, QStringList{"Information: Specified directory does not exists!"});
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.w.DirectoryListBox2->directory(), f.d + "/disc");
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
+    QCOMPARE(f.w.right.folders->directory(), f.d + "/disc");
 
     f.w.FavoritesBox->setEditText(f.d + "/disc");
     f.controller->GoBtnClick();
     QCOMPARE(f.prompts.size(), 1);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d + "/disc");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("D:"));
-    QCOMPARE(f.items(f.w.FileListBox1), QStringList{});
+    QCOMPARE(f.w.left.folders->directory(), f.d + "/disc");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.items(f.w.left.files), QStringList{});
 }
 
 void TestPanes::getThisDirectory()
 {
     PaneFixture f;
     f.controller->Getthisdirectory1Click();
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d + "/disc");
-    QCOMPARE(f.w.Drives1->GetCurDisk(), QStringLiteral("D:"));
+    QCOMPARE(f.w.left.folders->directory(), f.d + "/disc");
+    QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("D:"));
     QCOMPARE(f.w.FavoritesBox->currentText(), f.d + "/disc");
     QCOMPARE(platform::currentFolder(), f.d + "/disc");
 }
@@ -377,16 +377,16 @@ void TestPanes::attributeFilterDialog()
     };
 
     // Confirmed without changes: no re-read (a new file stays unlisted).
-    f.w.DirectoryListBox2->setDirectory(f.c + "/music");
+    f.w.right.folders->setDirectory(f.c + "/music");
     touch(f.c + "/music/new.wav");
     answer(true);
     f.controller->Setfilter2Click();
-    QVERIFY(!f.items(f.w.FileListBox2).contains("new.wav"));
+    QVERIFY(!f.items(f.w.right.files).contains("new.wav"));
 
     // Cancel changes nothing.
     answer(false, [dialog] { dialog->CheckBox957->setChecked(false); });
     f.controller->Setfilter1Click();
-    QCOMPARE(f.w.FileListBox1->fileType(), FileAttributeSet(FileAttribute::Normal));
+    QCOMPARE(f.w.left.files->fileType(), FileAttributeSet(FileAttribute::Normal));
 
     // Hidden and Directory without Normal: hidden entries and folders in brackets.
     answer(true, [dialog] {
@@ -395,29 +395,29 @@ void TestPanes::attributeFilterDialog()
         dialog->CheckBox956->setChecked(true);
     });
     f.controller->Setfilter2Click();
-    QCOMPARE(f.w.FileListBox2->fileType(), FileAttribute::Hidden | FileAttribute::Directory);
-    QCOMPARE(f.items(f.w.FileListBox2), (QStringList{".hidden.wav", "[sub]"}));
-    f.w.FileListBox2->setItemIndex(1);
-    QCOMPARE(f.w.FileListBox2->fileName(), QString()); // a folder is no file
+    QCOMPARE(f.w.right.files->fileType(), FileAttribute::Hidden | FileAttribute::Directory);
+    QCOMPARE(f.items(f.w.right.files), (QStringList{".hidden.wav", "[sub]"}));
+    f.w.right.files->setItemIndex(1);
+    QCOMPARE(f.w.right.files->fileName(), QString()); // a folder is no file
 }
 
 void TestPanes::reloadKeepsVanishedFolder()
 {
     PaneFixture f;
-    const QStringList shown = f.items(f.w.FileListBox1);
+    const QStringList shown = f.items(f.w.left.files);
     QVERIFY(QDir(f.c + "/music").removeRecursively());
-    QTest::keyClick(f.w.FileListBox1, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.items(f.w.FileListBox1), shown);
+    QTest::keyClick(f.w.left.files, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
+    QCOMPARE(f.items(f.w.left.files), shown);
     // Reloading the folder list empties the file list, which cannot be read again.
-    QTest::keyClick(f.w.DirectoryListBox1, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.c + "/music");
-    QCOMPARE(f.w.DirectoryListBox1->count(), 3);
-    QCOMPARE(f.items(f.w.FileListBox1), QStringList{});
+    QTest::keyClick(f.w.left.folders, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
+    QCOMPARE(f.w.left.folders->count(), 3);
+    QCOMPARE(f.items(f.w.left.files), QStringList{});
     // A new mask on a vanished folder is reported; the pane can still leave.
     QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, f.controller->nextfilter1Click());
-    f.w.DirectoryListBox1->setDrive('D');
-    QCOMPARE(f.w.DirectoryListBox1->directory(), f.d);
+    f.w.left.folders->setDrive('D');
+    QCOMPARE(f.w.left.folders->directory(), f.d);
 }
 
 // A file manager takes the dragged file from text/uri-list; the bytes of a
@@ -429,9 +429,9 @@ void TestPanes::dragCarriesTheFileForOtherPrograms()
     QDir().mkpath(folder);
     const QString invalid = platform::decodeName("caf\xe9 #1.wav");
     touch(platform::joinPath(folder, invalid));
-    f.w.DirectoryListBox1->setDirectory(folder);
-    f.w.FileListBox1->setItemIndex(0);
-    std::unique_ptr<QMimeData> data(f.w.FileListBox1->dragData());
+    f.w.left.folders->setDirectory(folder);
+    f.w.left.files->setItemIndex(0);
+    std::unique_ptr<QMimeData> data(f.w.left.files->dragData());
     QVERIFY(data->hasUrls());
     QCOMPARE(data->urls().size(), 1);
     const QUrl url = data->urls().first();
@@ -442,13 +442,13 @@ void TestPanes::dragCarriesTheFileForOtherPrograms()
     QVERIFY(platform::pathOfUrl(QUrl("https://example.org/a.wav")).isEmpty());
 
     // A folder entry carries no file.
-    f.w.FileListBox1->setFileType(FileAttributeSet(FileAttribute::Directory) | FileAttribute::Normal);
+    f.w.left.files->setFileType(FileAttributeSet(FileAttribute::Directory) | FileAttribute::Normal);
     QDir().mkpath(folder + "/sub.wav"); // a folder the mask lets through
-    f.w.FileListBox1->reread();
-    const int sub = int(f.items(f.w.FileListBox1).indexOf("[sub.wav]"));
+    f.w.left.files->reread();
+    const int sub = int(f.items(f.w.left.files).indexOf("[sub.wav]"));
     QVERIFY(sub >= 0);
-    f.w.FileListBox1->setItemIndex(sub);
-    data.reset(f.w.FileListBox1->dragData());
+    f.w.left.files->setItemIndex(sub);
+    data.reset(f.w.left.files->dragData());
     QVERIFY(!data->hasUrls());
 }
 
@@ -460,25 +460,25 @@ void TestPanes::badNamesListed()
     const QString invalid = platform::decodeName("caf\xe9.wav");
     for (const QString &name : {QStringLiteral("my song.wav"), QStringLiteral("new\nline.wav"), QStringLiteral("-rf.wav"), invalid})
         touch(platform::joinPath(folder, name));
-    f.w.DirectoryListBox1->setDirectory(folder);
-    QCOMPARE(f.items(f.w.FileListBox1), (QStringList{"-rf.wav", invalid, "my song.wav", "new\nline.wav"}));
-    f.w.FileListBox1->setItemIndex(1);
+    f.w.left.folders->setDirectory(folder);
+    QCOMPARE(f.items(f.w.left.files), (QStringList{"-rf.wav", invalid, "my song.wav", "new\nline.wav"}));
+    f.w.left.files->setItemIndex(1);
     QCOMPARE(f.w.Edit1->text(), invalid);
-    QVERIFY(platform::isFile(f.w.FileListBox1->fileName()));
-    QCOMPARE(f.w.FileListBox1->model()->index(1, 0).data().toString(), QStringLiteral("caf\uFFFD.wav"));
+    QVERIFY(platform::isFile(f.w.left.files->fileName()));
+    QCOMPARE(f.w.left.files->model()->index(1, 0).data().toString(), QStringLiteral("caf\uFFFD.wav"));
     ::unlink(platform::encodeName(platform::joinPath(folder, invalid)).constData());
 
     // A folder whose name is not UTF-8 can be entered and listed.
     const QString odd = platform::joinPath(folder, platform::decodeName("d\xfc\xfc"));
     QVERIFY(::mkdir(platform::encodeName(odd).constData(), 0755) == 0);
     touch(odd + "/in.wav");
-    f.w.DirectoryListBox1->reread();
-    QCOMPARE(f.w.DirectoryListBox1->item(f.w.DirectoryListBox1->count() - 1)->text(), QStringLiteral("d\uFFFD\uFFFD"));
-    f.w.DirectoryListBox1->setDirectory(f.w.DirectoryListBox1->folderOfLine(f.w.DirectoryListBox1->count() - 1));
+    f.w.left.folders->reread();
+    QCOMPARE(f.w.left.folders->item(f.w.left.folders->count() - 1)->text(), QStringLiteral("d\uFFFD\uFFFD"));
+    f.w.left.folders->setDirectory(f.w.left.folders->folderOfLine(f.w.left.folders->count() - 1));
     QCOMPARE(platform::currentFolder(), odd);
-    QCOMPARE(f.items(f.w.FileListBox1), QStringList{"in.wav"});
-    f.w.FileListBox1->setItemIndex(0);
-    QVERIFY(platform::isFile(f.w.FileListBox1->fileName()));
+    QCOMPARE(f.items(f.w.left.files), QStringList{"in.wav"});
+    f.w.left.files->setItemIndex(0);
+    QVERIFY(platform::isFile(f.w.left.files->fileName()));
     platform::setCurrentFolder(f.c);
     ::unlink(platform::encodeName(odd + "/in.wav").constData());
     ::rmdir(platform::encodeName(odd).constData());

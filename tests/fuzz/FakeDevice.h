@@ -6,26 +6,26 @@
 // video file, so that command strings can be run quickly and without files.
 class FakeDevice : public sonavex::media::MediaDevice {
 public:
-    int open(const QString &element, const QString &deviceType) override
+    sonavex::media::MediaError open(const QString &element, const QString &deviceType) override
     {
         m_open = !element.isEmpty() || !deviceType.isEmpty();
-        return result(m_open ? 0 : sonavex::media::NoElement);
+        return result(m_open ? sonavex::media::NoError : sonavex::media::NoElement);
     }
-    int close() override { return result(m_open = false); }
+    sonavex::media::MediaError close() override { return result((m_open = false, sonavex::media::NoError)); }
     bool isOpen() const override { return m_open; }
-    int play() override { return move(m_length); }
-    int stop() override { return move(m_position); }
-    int pause() override { return move(m_position); }
-    int resume() override { return play(); }
-    int seek(qint64 position) override
+    sonavex::media::MediaError play() override { return move(m_length); }
+    sonavex::media::MediaError stop() override { return move(m_position); }
+    sonavex::media::MediaError pause() override { return move(m_position); }
+    sonavex::media::MediaError resume() override { return play(); }
+    sonavex::media::MediaError seek(qint64 position) override
     {
         return position < 0 || position > m_length ? result(sonavex::media::OutOfRange) : move(position);
     }
-    int seekToStart() override { return move(0); }
-    int setTimeFormat(sonavex::media::TimeFormat format) override
+    sonavex::media::MediaError seekToStart() override { return move(0); }
+    sonavex::media::MediaError setTimeFormat(sonavex::media::TimeFormat format) override
     {
         m_format = format;
-        return result(0);
+        return result(sonavex::media::NoError);
     }
     sonavex::media::TimeFormat timeFormat() const override { return m_format; }
     qint64 length() override { return m_length; }
@@ -41,25 +41,25 @@ public:
     {
         return {true, false, true, true, QStringLiteral("DigitalVideo")};
     }
-    int setDisplayWindow(QWidget *) override { return result(0); }
-    int setDisplayRect(const QRect &rect) override
+    sonavex::media::MediaError setDisplayWindow(QWidget *) override { return result(sonavex::media::NoError); }
+    sonavex::media::MediaError setDisplayRect(const QRect &rect) override
     {
         m_rect = rect;
-        return result(0);
+        return result(sonavex::media::NoError);
     }
     QRect displayRect() const override { return m_rect; }
     QSize naturalSize() const override { return {320, 240}; }
-    int eject() override { return result(sonavex::media::UnsupportedFunction); }
-    int lastError() const override { return m_error; }
+    sonavex::media::MediaError eject() override { return result(sonavex::media::UnsupportedFunction); }
+    sonavex::media::MediaError lastError() const override { return m_error; }
 
 private:
-    int result(int code) { return m_error = code; }
-    int move(qint64 position)
+    sonavex::media::MediaError result(sonavex::media::MediaError code) { return m_error = code; }
+    sonavex::media::MediaError move(qint64 position)
     {
         if (!m_open)
             return result(sonavex::media::DeviceNotOpen);
         m_position = position;
-        return result(0);
+        return result(sonavex::media::NoError);
     }
 
     bool m_open = false;
@@ -67,5 +67,5 @@ private:
     qint64 m_position = 0;
     sonavex::media::TimeFormat m_format = sonavex::media::TimeFormat::Milliseconds;
     QRect m_rect;
-    int m_error = 0;
+    sonavex::media::MediaError m_error = sonavex::media::NoError;
 };

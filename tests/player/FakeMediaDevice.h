@@ -46,7 +46,7 @@ public:
         m_mode = media::Mode::Stopped;
     }
 
-    int open(const QString &element, const QString &deviceType) override
+    media::MediaError open(const QString &element, const QString &deviceType) override
     {
         close();
         m_element = element;
@@ -60,69 +60,69 @@ public:
         if (trace)
             trace->append(cd ? QStringLiteral("cd") : QFileInfo(element).completeBaseName() + (fails ? "!" : ""));
         if (fails)
-            return m_error = 263;
+            return m_error = media::NotMediaFile;
         m_open = true;
         m_position = 0;
         m_length = m_medium.length;
         m_format = m_medium.framesOnly ? media::TimeFormat::Frames : media::TimeFormat::Milliseconds;
         m_mode = media::Mode::Stopped;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
-    int close() override
+    media::MediaError close() override
     {
         if (m_open)
             record(QStringLiteral("close"));
         m_open = false;
         m_mode = media::Mode::NotReady;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
     bool isOpen() const override { return m_open; }
 
-    int play() override
+    media::MediaError play() override
     {
         record(QStringLiteral("play"));
         if (!m_open || m_medium.failPlay)
-            return m_error = 282;
+            return m_error = media::PlaybackFailed;
         if (m_position >= m_length)
             m_position = 0;
         m_mode = media::Mode::Playing;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
-    int stop() override
+    media::MediaError stop() override
     {
         record(QStringLiteral("stop"));
         if (!m_open)
-            return m_error = 282;
+            return m_error = media::PlaybackFailed;
         m_mode = media::Mode::Stopped;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
-    int pause() override
+    media::MediaError pause() override
     {
         record(QStringLiteral("pause"));
         if (!m_open)
-            return m_error = 282;
+            return m_error = media::PlaybackFailed;
         m_mode = m_type == QLatin1String("CDAudio") && cdReportsPauseAsStopped ? media::Mode::Stopped
                                                                                  : media::Mode::Paused;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
-    int resume() override
+    media::MediaError resume() override
     {
         record(QStringLiteral("resume"));
         if (!m_open)
-            return m_error = 282;
+            return m_error = media::PlaybackFailed;
         m_mode = media::Mode::Playing;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
-    int seek(qint64 position) override
+    media::MediaError seek(qint64 position) override
     {
         record(QStringLiteral("seek %1").arg(position));
         if (!m_open)
-            return m_error = 282;
+            return m_error = media::PlaybackFailed;
         m_position = std::clamp<qint64>(position, 0, m_length);
         m_mode = media::Mode::Stopped;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
-    int seekToStart() override
+    media::MediaError seekToStart() override
     {
         record(QStringLiteral("seekToStart"));
         if (trace)
@@ -130,20 +130,20 @@ public:
         return seek(0);
     }
 
-    int setTimeFormat(media::TimeFormat format) override
+    media::MediaError setTimeFormat(media::TimeFormat format) override
     {
         if (m_medium.framesOnly && format != media::TimeFormat::Frames)
-            return m_error = 263;
+            return m_error = media::UnsupportedTimeFormat;
         m_format = format;
-        return m_error = 0;
+        return m_error = media::NoError;
     }
     media::TimeFormat timeFormat() const override { return m_format; }
 
-    int setVolume(double volume) override
+    media::MediaError setVolume(double volume) override
     {
         record(QStringLiteral("volume %1").arg(volume));
         m_volume = volume;
-        return 0;
+        return media::NoError;
     }
     double volume() const override { return m_volume; }
     qint64 length() override { return m_open ? m_length : 0; }
@@ -154,12 +154,12 @@ public:
     qint64 trackStart(int track) override { return trackStarts.value(track - 1); }
 
     media::Capabilities capabilities() const override { return {}; }
-    int setDisplayWindow(QWidget *) override { return 0; }
-    int setDisplayRect(const QRect &) override { return 0; }
+    media::MediaError setDisplayWindow(QWidget *) override { return media::NoError; }
+    media::MediaError setDisplayRect(const QRect &) override { return media::NoError; }
     QRect displayRect() const override { return {}; }
     QSize naturalSize() const override { return {}; }
-    int eject() override { return 0; }
-    int lastError() const override { return m_error; }
+    media::MediaError eject() override { return media::NoError; }
+    media::MediaError lastError() const override { return m_error; }
 
 private:
     void record(const QString &command) { commands.append(command); }
@@ -172,7 +172,7 @@ private:
     qint64 m_length = 0;
     media::Mode m_mode = media::Mode::NotReady;
     media::TimeFormat m_format = media::TimeFormat::Milliseconds;
-    int m_error = 0;
+    media::MediaError m_error = media::NoError;
 };
 
 } // namespace sonavex::test

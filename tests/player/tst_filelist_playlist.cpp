@@ -3,8 +3,8 @@
 #include "FakeMediaDevice.h"
 #include "PlayerParts.h"
 
-#include "core/settings/Settings.h"
 #include "browse/FileListBox.h"
+#include "core/settings/Settings.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayerController.h"
 
@@ -18,7 +18,7 @@
 using namespace sonavex;
 using namespace sonavex::test;
 
-class FileListPlayListTest : public QObject {
+class TestFileListPlayList : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void selectionStartsOneDelayedOpen();
@@ -57,7 +57,7 @@ struct Pane : PlayerParts {
 
 } // namespace
 
-void FileListPlayListTest::selectionStartsOneDelayedOpen()
+void TestFileListPlayList::selectionStartsOneDelayedOpen()
 {
     Pane p({"a.wav", "b.wav"});
     QCOMPARE(p.list.count(), 3); // [sub] is listed too
@@ -88,7 +88,7 @@ void FileListPlayListTest::selectionStartsOneDelayedOpen()
     QCOMPARE(p.device.commands.count("play"), 1);
 }
 
-void FileListPlayListTest::oneItemListReplaysAfterTheCyclePause()
+void TestFileListPlayList::oneItemListReplaysAfterTheCyclePause()
 {
     Pane p({"a.wav"});
     p.files.setFileType(FileAttribute::Normal);
@@ -104,5 +104,5 @@ void FileListPlayListTest::oneItemListReplaysAfterTheCyclePause()
     QCOMPARE(p.device.commands.count("play"), 3);
 }
 
-QTEST_MAIN(FileListPlayListTest)
+QTEST_MAIN(TestFileListPlayList)
 #include "tst_filelist_playlist.moc"

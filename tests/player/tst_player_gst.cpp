@@ -4,8 +4,8 @@
 
 #include "PlayerParts.h"
 
-#include "core/settings/Settings.h"
 #include "browse/FileListBox.h"
+#include "core/settings/Settings.h"
 #include "platform/media/GstMediaDevice.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayerController.h"
@@ -17,13 +17,13 @@
 
 using namespace sonavex;
 
-class PlayerGstTest : public QObject {
+class TestPlayerGst : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void threeFilesPlayInListOrder();
 };
 
-void PlayerGstTest::threeFilesPlayInListOrder()
+void TestPlayerGst::threeFilesPlayInListOrder()
 {
     QTemporaryDir dir;
     for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
@@ -77,5 +77,5 @@ void PlayerGstTest::threeFilesPlayInListOrder()
     QCOMPARE(parts.label.text(), "00:00 of 00:00");
 }
 
-QTEST_MAIN(PlayerGstTest)
+QTEST_MAIN(TestPlayerGst)
 #include "tst_player_gst.moc"

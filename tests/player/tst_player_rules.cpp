@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(sonavex::MediaKind)
 Q_DECLARE_METATYPE(sonavex::ScrollCode)
 Q_DECLARE_METATYPE(sonavex::PositionReading)
 
-class PlayerRulesTest : public QObject {
+class TestPlayerRules : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void mediaKindByExtension_data();
@@ -27,7 +27,7 @@ private Q_SLOTS:
     void scrollSteps();
 };
 
-void PlayerRulesTest::mediaKindByExtension_data()
+void TestPlayerRules::mediaKindByExtension_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<MediaKind>("kind");
@@ -52,14 +52,14 @@ void PlayerRulesTest::mediaKindByExtension_data()
     QTest::newRow("mp3") << "s.mp3" << mkSound;
 }
 
-void PlayerRulesTest::mediaKindByExtension()
+void TestPlayerRules::mediaKindByExtension()
 {
     QFETCH(QString, file);
     QFETCH(MediaKind, kind);
     QCOMPARE(mediaKind(file), kind);
 }
 
-void PlayerRulesTest::fixWidth_data()
+void TestPlayerRules::fixWidth_data()
 {
     QTest::addColumn<qint64>("n");
     QTest::addColumn<int>("width");
@@ -72,7 +72,7 @@ void PlayerRulesTest::fixWidth_data()
     QTest::newRow("five digits cut to four") << qint64(12345) << 4 << "1234";
 }
 
-void PlayerRulesTest::fixWidth()
+void TestPlayerRules::fixWidth()
 {
     QFETCH(qint64, n);
     QFETCH(int, width);
@@ -80,7 +80,7 @@ void PlayerRulesTest::fixWidth()
     QCOMPARE(FixWidth(n, width), text);
 }
 
-void PlayerRulesTest::positionText_data()
+void TestPlayerRules::positionText_data()
 {
     QTest::addColumn<PositionReading>("reading");
     QTest::addColumn<QString>("text");
@@ -132,7 +132,7 @@ void PlayerRulesTest::positionText_data()
     QTest::newRow("CD past the track's end") << cd(850000, true) << "[3] 00:-5 of 04:05";
 }
 
-void PlayerRulesTest::positionText()
+void TestPlayerRules::positionText()
 {
     QFETCH(PositionReading, reading);
     QFETCH(QString, text);
@@ -142,7 +142,7 @@ void PlayerRulesTest::positionText()
     QCOMPARE(trackLengthText(245999), "04:05");
 }
 
-void PlayerRulesTest::scrollSteps_data()
+void TestPlayerRules::scrollSteps_data()
 {
     QTest::addColumn<ScrollCode>("code");
     QTest::addColumn<int>("barPosition"); // after the bar's own step
@@ -162,7 +162,7 @@ void PlayerRulesTest::scrollSteps_data()
     QTest::newRow("end of scroll") << scEndScroll << 33 << 33 << false;
 }
 
-void PlayerRulesTest::scrollSteps()
+void TestPlayerRules::scrollSteps()
 {
     QFETCH(ScrollCode, code);
     QFETCH(int, barPosition);
@@ -173,5 +173,5 @@ void PlayerRulesTest::scrollSteps()
     QCOMPARE(p, position);
 }
 
-QTEST_MAIN(PlayerRulesTest)
+QTEST_MAIN(TestPlayerRules)
 #include "tst_player_rules.moc"

@@ -69,7 +69,7 @@ const QStringList abc{"a.wav", "b.wav", "c.wav"};
 
 } // namespace
 
-class PlaySequenceTest : public QObject {
+class TestPlaySequence : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void playRun_data();
@@ -90,7 +90,7 @@ private Q_SLOTS:
     void zeroIntervalTimerDoesNotRun();
 };
 
-void PlaySequenceTest::playRun_data()
+void TestPlaySequence::playRun_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("modes");
@@ -148,7 +148,7 @@ void PlaySequenceTest::playRun_data()
                                          << "wait a wait x slide wait c" << 2;
 }
 
-void PlaySequenceTest::playRun()
+void TestPlaySequence::playRun()
 {
     QFETCH(QStringList, items);
     QFETCH(QString, modes);
@@ -188,7 +188,7 @@ void PlaySequenceTest::playRun()
     QCOMPARE(r.list.selectedIndex(), selectedAtEnd);
 }
 
-void PlaySequenceTest::endOfListLeavesTheDeviceOpenAtItsEnd()
+void TestPlaySequence::endOfListLeavesTheDeviceOpenAtItsEnd()
 {
     PlayerRig r(abc);
     r.player->setAppReady(true);
@@ -204,7 +204,7 @@ void PlaySequenceTest::endOfListLeavesTheDeviceOpenAtItsEnd()
     QCOMPARE(r.list.selectedIndex(), 2);
 }
 
-void PlaySequenceTest::closeQuestionComesOnce()
+void TestPlaySequence::closeQuestionComesOnce()
 {
     PlayerRig r(abc, "loop exit");
     r.player->setAppReady(true);
@@ -222,7 +222,7 @@ void PlaySequenceTest::closeQuestionComesOnce()
     QVERIFY(!r.timer(2).isActive());
 }
 
-void PlaySequenceTest::dragHoldsTheEnd()
+void TestPlaySequence::dragHoldsTheEnd()
 {
     PlayerRig r(abc);
     r.player->setAppReady(true);
@@ -240,7 +240,7 @@ void PlaySequenceTest::dragHoldsTheEnd()
     QCOMPARE(r.label3(), "Wait...");
 }
 
-void PlaySequenceTest::autoStartWaitsForReady()
+void TestPlaySequence::autoStartWaitsForReady()
 {
     PlayerRig r(abc, "autostart");
     r.player->Timer6Timer();
@@ -257,7 +257,7 @@ void PlaySequenceTest::autoStartWaitsForReady()
     QCOMPARE(empty.list.selectedIndex(), -1);
 }
 
-void PlaySequenceTest::vanishedFileStopsTheChain()
+void TestPlaySequence::vanishedFileStopsTheChain()
 {
     PlayerRig r(abc);
     r.player->setAppReady(true);
@@ -271,7 +271,7 @@ void PlaySequenceTest::vanishedFileStopsTheChain()
     QVERIFY(!r.timer(2).isActive());
 }
 
-void PlaySequenceTest::openLabelNamesTheMode_data()
+void TestPlaySequence::openLabelNamesTheMode_data()
 {
     QTest::addColumn<QString>("modes");
     QTest::addColumn<QString>("label");
@@ -280,7 +280,7 @@ void PlaySequenceTest::openLabelNamesTheMode_data()
     QTest::newRow("repeat wins over introduction") << "intro repeat" << "Looping";
 }
 
-void PlaySequenceTest::openLabelNamesTheMode()
+void TestPlaySequence::openLabelNamesTheMode()
 {
     QFETCH(QString, modes);
     QFETCH(QString, label);
@@ -292,7 +292,7 @@ void PlaySequenceTest::openLabelNamesTheMode()
     QCOMPARE(r.timer(3).isActive(), modes.contains("intro"));
 }
 
-void PlaySequenceTest::selectionDuringPlayStopsTheItemTimers()
+void TestPlaySequence::selectionDuringPlayStopsTheItemTimers()
 {
     PlayerRig r(abc, "intro skip");
     r.player->setAppReady(true);
@@ -312,7 +312,7 @@ void PlaySequenceTest::selectionDuringPlayStopsTheItemTimers()
     QVERIFY(!r.timer(2).isActive());
 }
 
-void PlaySequenceTest::shuffleDrawsEachItemOncePerRound()
+void TestPlaySequence::shuffleDrawsEachItemOncePerRound()
 {
     const QStringList items{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
     for (quint32 seed = 1; seed <= 20; ++seed) {
@@ -352,7 +352,7 @@ void PlaySequenceTest::shuffleDrawsEachItemOncePerRound()
     }
 }
 
-void PlaySequenceTest::shuffleRoundBelongsToOneList_data()
+void TestPlaySequence::shuffleRoundBelongsToOneList_data()
 {
     QTest::addColumn<bool>("otherFolder");
     QTest::newRow("same names in another folder") << true;
@@ -361,7 +361,7 @@ void PlaySequenceTest::shuffleRoundBelongsToOneList_data()
 
 // After a finished round, a list read anew plays a whole new round, even
 // with the very names of the last one ("Track01.wav" in every album).
-void PlaySequenceTest::shuffleRoundBelongsToOneList()
+void TestPlaySequence::shuffleRoundBelongsToOneList()
 {
     QFETCH(bool, otherFolder);
     const QStringList tracks{"Track01.wav", "Track02.wav", "Track03.wav"};
@@ -391,7 +391,7 @@ void PlaySequenceTest::shuffleRoundBelongsToOneList()
     QCOMPARE(r.device.element().startsWith(album.path()), otherFolder);
 }
 
-void PlaySequenceTest::repeatOfACDTrackStartsAtTheTrack()
+void TestPlaySequence::repeatOfACDTrackStartsAtTheTrack()
 {
     PlayerRig r({"Track01.cda", "Track02.cda", "Track03.cda"}, "repeat");
     r.device.trackStarts = {0, 4000, 7000};
@@ -408,7 +408,7 @@ void PlaySequenceTest::repeatOfACDTrackStartsAtTheTrack()
     QCOMPARE(r.label3(), "[2] 00:02 of 00:03");
 }
 
-void PlaySequenceTest::zeroIntervalTimerDoesNotRun_data()
+void TestPlaySequence::zeroIntervalTimerDoesNotRun_data()
 {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("modes");
@@ -428,7 +428,7 @@ void PlaySequenceTest::zeroIntervalTimerDoesNotRun_data()
 
 // A Qt timer of interval 0 fires at every pass of the event loop; a timer
 // setting of 0 must leave its timer stopped instead.
-void PlaySequenceTest::zeroIntervalTimerDoesNotRun()
+void TestPlaySequence::zeroIntervalTimerDoesNotRun()
 {
     QFETCH(QStringList, items);
     QFETCH(QString, modes);
@@ -468,5 +468,5 @@ void PlaySequenceTest::zeroIntervalTimerDoesNotRun()
     QVERIFY(!r.timer(timer).isActive());
 }
 
-QTEST_MAIN(PlaySequenceTest)
+QTEST_MAIN(TestPlaySequence)
 #include "tst_playsequence.moc"

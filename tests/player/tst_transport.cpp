@@ -18,7 +18,7 @@ namespace {
 const QStringList abc{"a.wav", "b.wav", "c.wav"};
 }
 
-class TransportTest : public QObject {
+class TestTransport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void openShowsWhatPlays();
@@ -41,7 +41,7 @@ private Q_SLOTS:
     void startAndExit();
 };
 
-void TransportTest::openShowsWhatPlays()
+void TestTransport::openShowsWhatPlays()
 {
     PlayerRig r(abc, "intro skip");
     QStringList captions, idle;
@@ -81,7 +81,7 @@ void TransportTest::openShowsWhatPlays()
              QStringLiteral("Playing file: %1 (Size: %2)").arg(r.dir.filePath("b.wav"), readable ? "10" : "-1"));
 }
 
-void TransportTest::openOfACDTrack()
+void TestTransport::openOfACDTrack()
 {
     struct Names : CdDescriptionSource {
         int asked = -1;
@@ -118,7 +118,7 @@ void TransportTest::openOfACDTrack()
     QCOMPARE(r.device.commands.last(), "seek 7100");
 }
 
-void TransportTest::failedOpenIsSkippedSilently()
+void TestTransport::failedOpenIsSkippedSilently()
 {
     PlayerRig r(abc);
     r.player->setAppReady(true);
@@ -133,7 +133,7 @@ void TransportTest::failedOpenIsSkippedSilently()
     QCOMPARE(r.history.count(), 0);
 }
 
-void TransportTest::frameCountingDevice()
+void TestTransport::frameCountingDevice()
 {
     PlayerRig r(abc);
     r.medium("a") = FakeMedium{250, false, false, false, true};
@@ -146,7 +146,7 @@ void TransportTest::frameCountingDevice()
     QCOMPARE(r.label3(), "25 of 250");
 }
 
-void TransportTest::playNeedsAnExistingFile()
+void TestTransport::playNeedsAnExistingFile()
 {
     PlayerRig r(abc);
     r.list.userSelect(0);
@@ -162,7 +162,7 @@ void TransportTest::playNeedsAnExistingFile()
 
 // A Latin-1 name from the list reaches the device, the size and the history
 // with its bytes; the status line shows its display form.
-void TransportTest::nameThatIsNotUtf8Plays()
+void TestTransport::nameThatIsNotUtf8Plays()
 {
     PlayerRig r({});
     const QString name = platform::decodeName("caf\xe9.wav");
@@ -185,7 +185,7 @@ void TransportTest::nameThatIsNotUtf8Plays()
     ::unlink(platform::encodeName(path).constData()); // QTemporaryDir cannot reach the name
 }
 
-void TransportTest::pause_data()
+void TestTransport::pause_data()
 {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<bool>("cd");
@@ -202,7 +202,7 @@ void TransportTest::pause_data()
                                              << "Playing \"\" from CD \"untitled\" (unknown)";
 }
 
-void TransportTest::pause()
+void TestTransport::pause()
 {
     QFETCH(Mode, mode);
     QFETCH(bool, cd);
@@ -229,7 +229,7 @@ void TransportTest::pause()
     QCOMPARE(r.status(), status.contains("%1") ? status.arg(r.dir.filePath("a.wav")) : status);
 }
 
-void TransportTest::stopEndsTheSlideShowOnly()
+void TestTransport::stopEndsTheSlideShowOnly()
 {
     PlayerRig r({"x.jpg", "y.jpg"});
     r.player->setAppReady(true);
@@ -244,7 +244,7 @@ void TransportTest::stopEndsTheSlideShowOnly()
     QVERIFY(r.device.commands.isEmpty());
 }
 
-void TransportTest::stopWithAnItemOpen()
+void TestTransport::stopWithAnItemOpen()
 {
     PlayerRig r(abc, "intro");
     QStringList idle;
@@ -267,7 +267,7 @@ void TransportTest::stopWithAnItemOpen()
     QCOMPARE(idle.size(), 1);
 }
 
-void TransportTest::stopWithOnlyADelayedOpenPending()
+void TestTransport::stopWithOnlyADelayedOpenPending()
 {
     PlayerRig r(abc);
     r.player->setAppReady(true);
@@ -281,7 +281,7 @@ void TransportTest::stopWithOnlyADelayedOpenPending()
     QCOMPARE(r.device.commands.count("play"), 2);
 }
 
-void TransportTest::deviceTypeBox()
+void TestTransport::deviceTypeBox()
 {
     PlayerRig r(abc);
     QCOMPARE(r.deviceTypes.count(), 13);
@@ -306,7 +306,7 @@ void TransportTest::deviceTypeBox()
     QCOMPARE(r.list.selectedIndex(), 1);
 }
 
-void TransportTest::seekBar()
+void TestTransport::seekBar()
 {
     PlayerRig r(abc);
     r.list.userSelect(0);
@@ -339,7 +339,7 @@ void TransportTest::seekBar()
     QVERIFY(r.device.commands.isEmpty());
 }
 
-void TransportTest::positionDisplay()
+void TestTransport::positionDisplay()
 {
     PlayerRig r(abc);
     r.list.userSelect(0);
@@ -377,7 +377,7 @@ void TransportTest::positionDisplay()
 }
 
 // ADTS AAC and raw AC-3 report no length at open, only once they play.
-void TransportTest::seekBarFollowsLateLength()
+void TestTransport::seekBarFollowsLateLength()
 {
     PlayerRig r(abc);
     r.medium("a").length = 0;
@@ -397,7 +397,7 @@ void TransportTest::seekBarFollowsLateLength()
     QCOMPARE(r.device.commands, QStringList{"seek 2011"});
 }
 
-void TransportTest::modeToggles_data()
+void TestTransport::modeToggles_data()
 {
     QTest::addColumn<QString>("modes");
     QTest::addColumn<QString>("click");
@@ -412,7 +412,7 @@ void TransportTest::modeToggles_data()
     QTest::newRow("reverse off") << "reverse intro" << "reverse" << "00100";
 }
 
-void TransportTest::modeToggles()
+void TestTransport::modeToggles()
 {
     QFETCH(QString, modes);
     QFETCH(QString, click);
@@ -446,7 +446,7 @@ void TransportTest::modeToggles()
              after);
 }
 
-void TransportTest::startAndExit()
+void TestTransport::startAndExit()
 {
     PlayerRig r(abc, "autostart loop");
     QVERIFY(r.timer(6).isActive());
@@ -474,5 +474,5 @@ void TransportTest::startAndExit()
     QCOMPARE(cd.device.commands, (QStringList{"stop", "close"}));
 }
 
-QTEST_MAIN(TransportTest)
+QTEST_MAIN(TestTransport)
 #include "tst_transport.moc"

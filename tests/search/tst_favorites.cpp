@@ -19,14 +19,14 @@ struct FavoritesRig {
     PaneFixture pane;
     TConfFavorites dialog{&pane.window};
     FavoritesController controller{{.FavoritesBox = pane.w.FavoritesBox,
-                                    .DirectoryListBox1 = pane.w.DirectoryListBox1,
-                                    .Drives1 = pane.w.Drives1,
+                                    .DirectoryListBox1 = pane.w.left.folders,
+                                    .Drives1 = pane.w.left.drives,
                                     .Browse = pane.controller.get(),
                                     .Window = &pane.window}};
     FavoritesRig() { controller.setDialog(&dialog); }
 
     QComboBox *box() const { return pane.w.FavoritesBox; }
-    QString left() const { return pane.w.DirectoryListBox1->directory(); }
+    QString left() const { return pane.w.left.folders->directory(); }
 };
 
 QStringList rows(const QListWidget *list)
@@ -48,7 +48,7 @@ void whenShown(TConfFavorites &dialog, std::function<void()> check, bool ok)
 
 } // namespace
 
-class tst_Favorites : public QObject {
+class TestFavorites : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void addMovesToTopRespectingCase();
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void nothingToConfigureShowsNoDialog();
 };
 
-void tst_Favorites::addMovesToTopRespectingCase()
+void TestFavorites::addMovesToTopRespectingCase()
 {
     FavoritesRig rig;
     rig.controller.setEntries({"/one", "/two"});
@@ -74,7 +74,7 @@ void tst_Favorites::addMovesToTopRespectingCase()
     QCOMPARE(rig.box()->currentText(), "/TWO");
 }
 
-void tst_Favorites::pickOpensOnlyAfterDropDown()
+void TestFavorites::pickOpensOnlyAfterDropDown()
 {
     FavoritesRig rig;
     const QString disc = rig.pane.d + "/disc";
@@ -96,7 +96,7 @@ void tst_Favorites::pickOpensOnlyAfterDropDown()
     rig.controller.FavoritesBoxDropDown();
     rig.box()->setCurrentIndex(0);
     QCOMPARE(rig.left(), disc);
-    QCOMPARE(rig.pane.w.Drives1->GetCurDisk(), "D:");
+    QCOMPARE(rig.pane.w.left.drives->GetCurDisk(), "D:");
 
     // Closed without a choice: the first typed change counts as the pick.
     rig.controller.FavoritesBoxDropDown();
@@ -105,7 +105,7 @@ void tst_Favorites::pickOpensOnlyAfterDropDown()
     QVERIFY(!rig.controller.dropDownMarker());
 }
 
-void tst_Favorites::enterRunsGoAndEscClearsMarker()
+void TestFavorites::enterRunsGoAndEscClearsMarker()
 {
     FavoritesRig rig;
     rig.box()->setEditText(rig.pane.c + "/gone");
@@ -121,7 +121,7 @@ void tst_Favorites::enterRunsGoAndEscClearsMarker()
     QVERIFY(!rig.controller.dropDownMarker());
 }
 
-void tst_Favorites::configureEditsWorkingCopy()
+void TestFavorites::configureEditsWorkingCopy()
 {
     FavoritesRig rig;
     rig.controller.setEntries({"/a", "/b", "/c"});
@@ -159,7 +159,7 @@ void tst_Favorites::configureEditsWorkingCopy()
     QVERIFY(rig.controller.entries().isEmpty());
 }
 
-void tst_Favorites::configureKeysAndEmptySelection()
+void TestFavorites::configureKeysAndEmptySelection()
 {
     TConfFavorites dialog;
     dialog.setEntries({"/a", "/b", "/c"});
@@ -194,7 +194,7 @@ void tst_Favorites::configureKeysAndEmptySelection()
     QVERIFY(!dialog.UpdateBtn->isDefault() && dialog.OkBtn->isDefault());
 }
 
-void tst_Favorites::nothingToConfigureShowsNoDialog()
+void TestFavorites::nothingToConfigureShowsNoDialog()
 {
     FavoritesRig rig;
     CommandTable commands;
@@ -210,5 +210,5 @@ void tst_Favorites::nothingToConfigureShowsNoDialog()
     QCoreApplication::processEvents();
 }
 
-QTEST_MAIN(tst_Favorites)
+QTEST_MAIN(TestFavorites)
 #include "tst_favorites.moc"

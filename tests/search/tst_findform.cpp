@@ -47,7 +47,7 @@ struct FindRig {
 
 } // namespace
 
-class tst_FindForm : public QObject {
+class TestFindForm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void findsAndCounts_data();
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void controllerShowsResultInPanes();
 };
 
-void tst_FindForm::findsAndCounts_data()
+void TestFindForm::findsAndCounts_data()
 {
     QTest::addColumn<bool>("recurse");
     QTest::addColumn<bool>("useLimit");
@@ -80,7 +80,7 @@ void tst_FindForm::findsAndCounts_data()
     QTest::newRow("empty limit") << true << true << "" << 26;
 }
 
-void tst_FindForm::findsAndCounts()
+void TestFindForm::findsAndCounts()
 {
     QFETCH(bool, recurse);
     QFETCH(bool, useLimit);
@@ -101,7 +101,7 @@ void tst_FindForm::findsAndCounts()
     QVERIFY(rig.form.foundEntries().at(25).endsWith("song.mid"));
 }
 
-void tst_FindForm::stopEndsAfterCurrentFolder()
+void TestFindForm::stopEndsAfterCurrentFolder()
 {
     FindRig rig;
     rig.form.Button1Click();
@@ -116,7 +116,7 @@ void tst_FindForm::stopEndsAfterCurrentFolder()
     QVERIFY(!rig.form.StopRequested());
 }
 
-void tst_FindForm::optionsTickedDuringSearchCountAtNextFolder()
+void TestFindForm::optionsTickedDuringSearchCountAtNextFolder()
 {
     FindRig rig;
     rig.form.NumEdit1->setText("1");
@@ -129,7 +129,7 @@ void tst_FindForm::optionsTickedDuringSearchCountAtNextFolder()
     QCOMPARE(rig.form.foundEntries().size(), 26);
 }
 
-void tst_FindForm::updateInProcessShowsSameList()
+void TestFindForm::updateInProcessShowsSameList()
 {
     FindRig rig;
     rig.form.UpdateProcess->setChecked(true);
@@ -154,7 +154,7 @@ void tst_FindForm::updateInProcessShowsSameList()
     QCOMPARE(shown, (QList<qsizetype>{0, 29}));
 }
 
-void tst_FindForm::closeDuringSearchRequestsStop()
+void TestFindForm::closeDuringSearchRequestsStop()
 {
     FindRig rig;
     rig.form.show();
@@ -176,7 +176,7 @@ void tst_FindForm::closeDuringSearchRequestsStop()
     QCOMPARE(rig.form.result(), int(QDialog::Rejected));
 }
 
-void tst_FindForm::historiesMoveToTopAndKeepCase()
+void TestFindForm::historiesMoveToTopAndKeepCase()
 {
     FindRig rig;
     rig.form.setHistories({"*.mid", "*.WAV;*.MID", "*.wav;*.mid"}, {"/x"});
@@ -195,7 +195,7 @@ void tst_FindForm::historiesMoveToTopAndKeepCase()
     QVERIFY(!rig.form.Button4->isEnabled());
 }
 
-void tst_FindForm::reopeningKeepsResultsAndResetsFields()
+void TestFindForm::reopeningKeepsResultsAndResetsFields()
 {
     FindRig rig;
     rig.find();
@@ -210,7 +210,7 @@ void tst_FindForm::reopeningKeepsResultsAndResetsFields()
     QVERIFY(rig.form.Button1->isDefault());
 }
 
-void tst_FindForm::goToAndPanelAnswer()
+void TestFindForm::goToAndPanelAnswer()
 {
     FindRig rig;
     rig.find();
@@ -228,7 +228,7 @@ void tst_FindForm::goToAndPanelAnswer()
     QCOMPARE(rig.form.FoundFileName, rig.root + "/sub/s2.wav");
 }
 
-void tst_FindForm::clearKeepsButtonsEnabled()
+void TestFindForm::clearKeepsButtonsEnabled()
 {
     FindRig rig;
     rig.find();
@@ -240,7 +240,7 @@ void tst_FindForm::clearKeepsButtonsEnabled()
     QCOMPARE(rig.form.result(), 0);
 }
 
-void tst_FindForm::animationRunsOnlyWhileSearching()
+void TestFindForm::animationRunsOnlyWhileSearching()
 {
     FindRig rig;
     rig.form.show();
@@ -256,33 +256,33 @@ void tst_FindForm::animationRunsOnlyWhileSearching()
     QVERIFY(!rig.form.Animate1->running());
 }
 
-void tst_FindForm::controllerShowsResultInPanes()
+void TestFindForm::controllerShowsResultInPanes()
 {
     PaneFixture pane;
     FindController controller({.FilterComboBox1 = pane.w.FilterComboBox1,
-                               .DirectoryListBox1 = pane.w.DirectoryListBox1,
-                               .DirectoryListBox2 = pane.w.DirectoryListBox2,
-                               .Drives2 = pane.w.Drives2,
-                               .FileListBox1 = pane.w.FileListBox1,
-                               .FileListBox2 = pane.w.FileListBox2});
+                               .DirectoryListBox1 = pane.w.left.folders,
+                               .DirectoryListBox2 = pane.w.right.folders,
+                               .Drives2 = pane.w.right.drives,
+                               .FileListBox1 = pane.w.left.files,
+                               .FileListBox2 = pane.w.right.files});
 
     // Go to: the right pane moves to the file's folder and drive.
     controller.showInRightPane(pane.c + "/music/A.WAV");
-    QCOMPARE(pane.w.DirectoryListBox2->directory(), pane.c + "/music");
-    QCOMPARE(pane.w.Drives2->GetCurDisk(), "C:");
-    QCOMPARE(pane.w.FileListBox2->itemText(pane.w.FileListBox2->itemIndex()), "a.wav");
+    QCOMPARE(pane.w.right.folders->directory(), pane.c + "/music");
+    QCOMPARE(pane.w.right.drives->GetCurDisk(), "C:");
+    QCOMPARE(pane.w.right.files->itemText(pane.w.right.files->itemIndex()), "a.wav");
 
     // Panel: full paths in the left list; each entry yields its own path.
     const QStringList found{pane.c + "/music/b.mid", pane.c + "/music/sub", pane.c + "/music/a.wav"};
     controller.showInLeftList(found, pane.c + "/music/A.wav");
-    QCOMPARE(PaneFixture::items(pane.w.FileListBox1), found);
-    QCOMPARE(pane.w.FileListBox1->fileName(), pane.c + "/music/a.wav");
-    QCOMPARE(pane.w.DirectoryListBox1->directory(), pane.c + "/music");
+    QCOMPARE(PaneFixture::items(pane.w.left.files), found);
+    QCOMPARE(pane.w.left.files->fileName(), pane.c + "/music/a.wav");
+    QCOMPARE(pane.w.left.folders->directory(), pane.c + "/music");
 
     // A re-read ends the found view.
-    pane.w.FileListBox1->reread();
-    QVERIFY(!PaneFixture::items(pane.w.FileListBox1).contains(found.first()));
+    pane.w.left.files->reread();
+    QVERIFY(!PaneFixture::items(pane.w.left.files).contains(found.first()));
 }
 
-QTEST_MAIN(tst_FindForm)
+QTEST_MAIN(TestFindForm)
 #include "tst_findform.moc"

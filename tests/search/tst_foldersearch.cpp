@@ -8,7 +8,7 @@
 using namespace sonavex;
 using namespace sonavex::testing;
 
-class tst_FolderSearch : public QObject {
+class TestFolderSearch : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void splitsMasksAtSemicolons_data();
@@ -23,7 +23,7 @@ private Q_SLOTS:
     void findFileGoesAwayMidWalk();
 };
 
-void tst_FolderSearch::splitsMasksAtSemicolons_data()
+void TestFolderSearch::splitsMasksAtSemicolons_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("masks");
@@ -35,14 +35,14 @@ void tst_FolderSearch::splitsMasksAtSemicolons_data()
     QTest::newRow("commas are no separator") << "*.wav,*.mid" << QStringList{"*.wav,*.mid"};
 }
 
-void tst_FolderSearch::splitsMasksAtSemicolons()
+void TestFolderSearch::splitsMasksAtSemicolons()
 {
     QFETCH(QString, filter);
     QFETCH(QStringList, masks);
     QCOMPARE(splitMasks(filter), masks);
 }
 
-void tst_FolderSearch::findsPerMaskThenBreadthFirst_data()
+void TestFolderSearch::findsPerMaskThenBreadthFirst_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("recurse");
@@ -62,7 +62,7 @@ void tst_FolderSearch::findsPerMaskThenBreadthFirst_data()
     QTest::newRow("empty mask finds nothing") << "" << true << QStringList{};
 }
 
-void tst_FolderSearch::findsPerMaskThenBreadthFirst()
+void TestFolderSearch::findsPerMaskThenBreadthFirst()
 {
     QFETCH(QString, filter);
     QFETCH(bool, recurse);
@@ -83,7 +83,7 @@ void tst_FolderSearch::findsPerMaskThenBreadthFirst()
     QCOMPARE(folders, recurse ? 5 : 1);
 }
 
-void tst_FolderSearch::stopsOnlyBetweenFolders()
+void TestFolderSearch::stopsOnlyBetweenFolders()
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
@@ -102,7 +102,7 @@ void tst_FolderSearch::stopsOnlyBetweenFolders()
     QCOMPARE(counts, QList<qsizetype>{25});
 }
 
-void tst_FolderSearch::missingOrEmptyStartFindsNothing()
+void TestFolderSearch::missingOrEmptyStartFindsNothing()
 {
     int calls = 0;
     walkFolders(QString(), "*.*", true, [&](const QStringList &) { return ++calls, true; });
@@ -116,7 +116,7 @@ void tst_FolderSearch::missingOrEmptyStartFindsNothing()
     QVERIFY(found.isEmpty());
 }
 
-void tst_FolderSearch::linkedFolderIsFoundButNotEntered()
+void TestFolderSearch::linkedFolderIsFoundButNotEntered()
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
@@ -132,7 +132,7 @@ void tst_FolderSearch::linkedFolderIsFoundButNotEntered()
     QCOMPARE(relative(root, all), (QStringList{"a", "a/loop", "a/x.wav"}));
 }
 
-void tst_FolderSearch::keepsNamesThatAreNotUtf8()
+void TestFolderSearch::keepsNamesThatAreNotUtf8()
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
@@ -143,7 +143,7 @@ void tst_FolderSearch::keepsNamesThatAreNotUtf8()
     QCOMPARE(platform::encodeName(findings.found.first()), platform::encodeName(root) + "/caf\xe9.wav");
 }
 
-void tst_FolderSearch::findFileHandsOverNothingAfterCancel()
+void TestFolderSearch::findFileHandsOverNothingAfterCancel()
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
@@ -184,7 +184,7 @@ void tst_FolderSearch::findFileHandsOverNothingAfterCancel()
     QCOMPARE(find.Files().size(), 4);
 }
 
-void tst_FolderSearch::findFileGoesAwayMidWalk()
+void TestFolderSearch::findFileGoesAwayMidWalk()
 {
     QTemporaryDir tmp;
     QStringList folders;
@@ -206,4 +206,5 @@ void tst_FolderSearch::findFileGoesAwayMidWalk()
 }
 
 QTEST_GUILESS_MAIN(tst_FolderSearch)
+QTEST_GUILESS_MAIN(TestFolderSearch)
 #include "tst_foldersearch.moc"

@@ -46,8 +46,8 @@ private:
                                .Page1 = &page1,
                                .TabSheet2 = left,
                                .TabSheet5 = list,
-                               .Drives1 = panes.w.Drives1,
-                               .FileListBox1 = panes.w.FileListBox1},
+                               .Drives1 = panes.w.left.drives,
+                               .FileListBox1 = panes.w.left.files},
                 *panes.controller);
         }
     };
@@ -106,7 +106,7 @@ void TestHistory::deleteFocusedEntry()
 void TestHistory::showChosenFile()
 {
     Setup s;
-    s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
+    s.panes.w.left.folders->setDirectory(s.panes.d);
     s.history->recordOpened(s.panes.c + "/music/b.mid");
     s.history->recordOpened(s.panes.c + "/music/a.wav");
     s.history->History1Click();
@@ -114,12 +114,12 @@ void TestHistory::showChosenFile()
     s.list->setCurrentRow(1);
     QTest::keyClick(s.list, Qt::Key_Return);
     QCOMPARE(s.page1.currentWidget(), s.left);
-    QCOMPARE(s.panes.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.c + "/music");
-    QCOMPARE(s.panes.w.FileListBox1->fileName(), s.panes.c + "/music/b.mid");
+    QCOMPARE(s.panes.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(s.panes.w.left.folders->directory(), s.panes.c + "/music");
+    QCOMPARE(s.panes.w.left.files->fileName(), s.panes.c + "/music/b.mid");
     QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("b.mid"));
     // The filter is untouched when it lists the file.
-    QCOMPARE(s.panes.w.FileListBox1->mask(), mediaFilters()[0].mask);
+    QCOMPARE(s.panes.w.left.files->mask(), mediaFilters()[0].mask);
 }
 
 void TestHistory::showFilteredOutFile()
@@ -128,9 +128,9 @@ void TestHistory::showFilteredOutFile()
     s.history->setEntries({s.panes.c + "/music/pic.jpg"});
     s.list->setCurrentRow(0);
     s.history->HistoryListDblClick();
-    QCOMPARE(s.panes.items(s.panes.w.FileListBox1), QStringList{"pic.jpg"});
-    QCOMPARE(s.panes.w.FileListBox1->mask(), QStringLiteral("pic.jpg"));
-    QCOMPARE(s.panes.w.FileListBox1->itemIndex(), 0);
+    QCOMPARE(s.panes.items(s.panes.w.left.files), QStringList{"pic.jpg"});
+    QCOMPARE(s.panes.w.left.files->mask(), QStringLiteral("pic.jpg"));
+    QCOMPARE(s.panes.w.left.files->itemIndex(), 0);
     QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("pic.jpg"));
 }
 
@@ -140,7 +140,7 @@ void TestHistory::filteredOutFileCountsAsSelectionChange()
     // What the player's selection auto-play sees: the echo changing while an item is selected.
     QStringList selectedEchoes;
     connect(s.panes.w.Edit1, &QLineEdit::textChanged, [&](const QString &text) {
-        if (s.panes.w.FileListBox1->itemIndex() >= 0)
+        if (s.panes.w.left.files->itemIndex() >= 0)
             selectedEchoes << text;
     });
     s.history->setEntries({s.panes.c + "/music/pic.jpg"});
@@ -195,13 +195,13 @@ void TestHistory::vanishedFileAndFolder()
     } catch (const std::runtime_error &error) {
         QCOMPARE(QString::fromUtf8(error.what()), "Invalid file name - " + gone);
     }
-    s.panes.w.DirectoryListBox1->setDirectory(s.panes.d);
+    s.panes.w.left.folders->setDirectory(s.panes.d);
     s.list->setCurrentRow(1);
     QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, s.history->HistoryListDblClick());
     // The strip followed the pane onto D, so choosing C's tab took the pane to
     // C's folder; the failing folder change leaves it there.
-    QCOMPARE(s.panes.w.Drives1->GetCurDisk(), QStringLiteral("C:"));
-    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), s.panes.c + "/music");
+    QCOMPARE(s.panes.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
+    QCOMPARE(s.panes.w.left.folders->directory(), s.panes.c + "/music");
     QCOMPARE(s.history->entries().size(), 2);
 }
 
@@ -224,8 +224,8 @@ void TestHistory::nameThatIsNotUtf8()
 
     s.list->setCurrentRow(0);
     s.history->HistoryListDblClick();
-    QCOMPARE(s.panes.w.DirectoryListBox1->directory(), folder);
-    QCOMPARE(platform::encodeName(s.panes.w.FileListBox1->fileName()), platform::encodeName(path));
+    QCOMPARE(s.panes.w.left.folders->directory(), folder);
+    QCOMPARE(platform::encodeName(s.panes.w.left.files->fileName()), platform::encodeName(path));
     // QTemporaryDir cannot reach these names to remove them.
     platform::setCurrentFolder(s.panes.c);
     QCOMPARE(::unlink(platform::encodeName(path).constData()), 0);

@@ -1,11 +1,11 @@
 #include "app/view/HintController.h"
 
-#include "core/settings/Settings.h"
 #include "app/view/HintText.h"
 #include "app/window/MainWindowUi.h"
 #include "app/window/StatusLine.h"
 #include "browse/FilterComboBox.h"
 #include "controls/ExLabel.h"
+#include "core/settings/Settings.h"
 
 #include <QApplication>
 #include <QHelpEvent>

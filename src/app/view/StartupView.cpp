@@ -1,8 +1,8 @@
 #include "app/view/StartupView.h"
 
-#include "core/settings/Settings.h"
 #include "app/window/MainWindowUi.h"
 #include "controls/FlashLabel.h"
+#include "core/settings/Settings.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "app/view/ViewController.h"
 
-#include "core/CommandTable.h"
 #include "app/view/HelpWindow.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/FileListBox.h"
 #include "controls/ComboBox98.h"
 #include "controls/KeloBevel.h"
+#include "core/CommandTable.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -53,7 +53,40 @@ QWidget *tab(QTabWidget *pages, const char *name, const QString &caption)
     return sheet;
 }
 
+// A folder pane filling its tab: folder list and file list side by side
+// above the drive strip. `number` ends the component names.
+QSplitter *buildPane(QWidget *sheet, const char *splitterName, int number, int folderWidth,
+                     const QString &doubleClickHandler, Pane &pane)
+{
+    auto *column = fillLayout(sheet);
+    auto *splitter = paneSplitter(sheet, splitterName, 3);
+    pane.folders = new DirectoryListBox(splitter);
+    pane.folders->setObjectName(QStringLiteral("DirectoryListBox%1").arg(number));
+    pane.files = new FileListBox(splitter);
+    pane.files->setObjectName(QStringLiteral("FileListBox%1").arg(number));
+    splitter->addWidget(pane.folders);
+    splitter->addWidget(pane.files);
+    setDoubleClickHandlerName(pane.files, doubleClickHandler);
+    finishSplitter(splitter, folderWidth);
+    pane.drives = new TDriveSet(sheet);
+    pane.drives->setObjectName(QStringLiteral("Drives%1").arg(number));
+    pane.drives->setFixedHeight(18);
+    column->addWidget(splitter, 1);
+    column->addWidget(pane.drives);
+    return splitter;
+}
+
 } // namespace
+
+Pane MainWindowUi::leftPane() const
+{
+    return {.drives = Drives1, .folders = DirectoryListBox1, .files = FileListBox1};
+}
+
+Pane MainWindowUi::rightPane() const
+{
+    return {.drives = Drives2, .folders = DirectoryListBox2, .files = FileListBox2};
+}
 
 void MainWindowUi::setupClientArea(QWidget *parent)
 {
@@ -84,18 +117,11 @@ void MainWindowUi::setupClientArea(QWidget *parent)
 void MainWindowUi::setupLeftPages()
 {
     TabSheet2 = tab(Page1, "TabSheet2", QStringLiteral("Left"));
-    auto *left = fillLayout(TabSheet2);
-    Splitter2 = paneSplitter(TabSheet2, "Splitter2", 3);
-    DirectoryListBox1 = named(new DirectoryListBox(Splitter2), "DirectoryListBox1");
-    FileListBox1 = named(new FileListBox(Splitter2), "FileListBox1");
-    Splitter2->addWidget(DirectoryListBox1);
-    Splitter2->addWidget(FileListBox1);
-    setDoubleClickHandlerName(FileListBox1, QStringLiteral("PlayBtnClick"));
-    finishSplitter(Splitter2, 133);
-    Drives1 = named(new TDriveSet(TabSheet2), "Drives1");
-    Drives1->setFixedHeight(18);
-    left->addWidget(Splitter2, 1);
-    left->addWidget(Drives1);
+    Pane left;
+    Splitter2 = buildPane(TabSheet2, "Splitter2", 1, 133, QStringLiteral("PlayBtnClick"), left);
+    Drives1 = left.drives;
+    DirectoryListBox1 = left.folders;
+    FileListBox1 = left.files;
 
     TabSheet5 = tab(Page1, "TabSheet5", QStringLiteral("History"));
     HistoryList = named(new QListWidget(TabSheet5), "HistoryList");
@@ -125,18 +151,11 @@ void MainWindowUi::setupLeftPages()
 void MainWindowUi::setupRightPages()
 {
     TabSheet1 = tab(Page2, "TabSheet1", QStringLiteral("Right"));
-    auto *right = fillLayout(TabSheet1);
-    Splitter1 = paneSplitter(TabSheet1, "Splitter1", 3);
-    DirectoryListBox2 = named(new DirectoryListBox(Splitter1), "DirectoryListBox2");
-    FileListBox2 = named(new FileListBox(Splitter1), "FileListBox2");
-    Splitter1->addWidget(DirectoryListBox2);
-    Splitter1->addWidget(FileListBox2);
-    setDoubleClickHandlerName(FileListBox2, QStringLiteral("Run1Click"));
-    finishSplitter(Splitter1, 138);
-    Drives2 = named(new TDriveSet(TabSheet1), "Drives2");
-    Drives2->setFixedHeight(18);
-    right->addWidget(Splitter1, 1);
-    right->addWidget(Drives2);
+    Pane right;
+    Splitter1 = buildPane(TabSheet1, "Splitter1", 2, 138, QStringLiteral("Run1Click"), right);
+    Drives2 = right.drives;
+    DirectoryListBox2 = right.folders;
+    FileListBox2 = right.files;
 
     TabSheet8 = tab(Page2, "TabSheet8", QStringLiteral("File list"));
     ListBox2 = named(new QListWidget(TabSheet8), "ListBox2");

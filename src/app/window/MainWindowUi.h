@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browse/Pane.h"
+
 #include <QList>
 #include <QString>
 
@@ -207,6 +209,9 @@ struct MainWindowUi {
     QList<QToolButton *> toolButtons() const;
     // The pop-up menus, in number order.
     QList<QMenu *> popupMenus() const;
+    // Drives1, DirectoryListBox1, FileListBox1; Drives2, DirectoryListBox2, FileListBox2.
+    Pane leftPane() const;
+    Pane rightPane() const;
 
 private:
     void setupToolbar(QWidget *parent);

@@ -18,13 +18,13 @@ CdAudioDevice::~CdAudioDevice()
     close();
 }
 
-int CdAudioDevice::done(int code)
+MediaError CdAudioDevice::done(MediaError code)
 {
     m_lastError = code;
     return code;
 }
 
-int CdAudioDevice::requireDisc()
+MediaError CdAudioDevice::requireDisc()
 {
     if (!m_open)
         return done(DeviceNotOpen);
@@ -36,14 +36,14 @@ bool CdAudioDevice::isOpen() const
     return m_open;
 }
 
-int CdAudioDevice::open(const QString &element, const QString &)
+MediaError CdAudioDevice::open(const QString &element, const QString &)
 {
     close();
-    if (const int code = readCdToc(element, m_toc))
+    if (const MediaError code = readCdToc(element, m_toc))
         return done(code);
     const CdTrack *first = m_toc.firstAudioTrack();
     auto stream = std::make_unique<Playbin>(element, first->number);
-    if (const int code = stream->preroll(GstMediaDevice::OpenTimeoutMs))
+    if (const MediaError code = stream->preroll(GstMediaDevice::OpenTimeoutMs))
         return done(code);
     m_stream = std::move(stream);
     m_stream->setVolume(m_volume);
@@ -58,7 +58,7 @@ int CdAudioDevice::open(const QString &element, const QString &)
     return done(NoError);
 }
 
-int CdAudioDevice::close()
+MediaError CdAudioDevice::close()
 {
     finishPlay(false);
     m_stream.reset();
@@ -81,7 +81,7 @@ int CdAudioDevice::currentLsn() const
     return track->startLsn + int(qMin<qint64>(ns / NsPerSector, qMax(track->sectors - 1, 0)));
 }
 
-int CdAudioDevice::seekSector(int lsn)
+MediaError CdAudioDevice::seekSector(int lsn)
 {
     const CdTrack *track = m_toc.trackAt(lsn);
     if (!track || !track->audio)
@@ -96,12 +96,12 @@ int CdAudioDevice::seekSector(int lsn)
     return NoError;
 }
 
-int CdAudioDevice::play()
+MediaError CdAudioDevice::play()
 {
     if (requireDisc())
         return m_lastError;
     if (m_atEnd) {
-        if (const int code = seekSector(m_toc.firstAudioTrack()->startLsn))
+        if (const MediaError code = seekSector(m_toc.firstAudioTrack()->startLsn))
             return done(code);
     }
     if (!m_stream->play())
@@ -112,7 +112,7 @@ int CdAudioDevice::play()
     return done(NoError);
 }
 
-int CdAudioDevice::stop()
+MediaError CdAudioDevice::stop()
 {
     if (requireDisc())
         return m_lastError;
@@ -126,17 +126,17 @@ int CdAudioDevice::stop()
 }
 
 // A paused CD reports the mode stopped; play (and resume) go on from there.
-int CdAudioDevice::pause()
+MediaError CdAudioDevice::pause()
 {
     return stop();
 }
 
-int CdAudioDevice::resume()
+MediaError CdAudioDevice::resume()
 {
     return play();
 }
 
-int CdAudioDevice::seek(qint64 position)
+MediaError CdAudioDevice::seek(qint64 position)
 {
     if (requireDisc())
         return m_lastError;
@@ -155,14 +155,14 @@ int CdAudioDevice::seek(qint64 position)
     return done(seekSector(*lsn));
 }
 
-int CdAudioDevice::seekToStart()
+MediaError CdAudioDevice::seekToStart()
 {
     if (requireDisc())
         return m_lastError;
     return seek(cdPosition(m_toc, m_toc.firstAudioTrack()->startLsn, m_format));
 }
 
-int CdAudioDevice::setTimeFormat(TimeFormat format)
+MediaError CdAudioDevice::setTimeFormat(TimeFormat format)
 {
     if (!m_open)
         return done(DeviceNotOpen);
@@ -243,12 +243,12 @@ Capabilities CdAudioDevice::capabilities() const
     return Capabilities{true, true, false, true, deviceTypes::CdAudio};
 }
 
-int CdAudioDevice::setDisplayWindow(QWidget *)
+MediaError CdAudioDevice::setDisplayWindow(QWidget *)
 {
     return done(NoError);
 }
 
-int CdAudioDevice::setDisplayRect(const QRect &)
+MediaError CdAudioDevice::setDisplayRect(const QRect &)
 {
     return done(m_open ? NoVideo : DeviceNotOpen);
 }
@@ -264,11 +264,11 @@ QSize CdAudioDevice::naturalSize() const
 }
 
 // The tray opens; the device stays open without a disc until closed.
-int CdAudioDevice::eject()
+MediaError CdAudioDevice::eject()
 {
     if (!m_open)
         return done(DeviceNotOpen);
-    if (const int code = ejectCd(m_drive))
+    if (const MediaError code = ejectCd(m_drive))
         return done(code);
     finishPlay(false);
     m_stream.reset();
@@ -276,7 +276,7 @@ int CdAudioDevice::eject()
     return done(NoError);
 }
 
-int CdAudioDevice::setAudioEnabled(bool on)
+MediaError CdAudioDevice::setAudioEnabled(bool on)
 {
     if (requireDisc())
         return m_lastError;
@@ -284,7 +284,7 @@ int CdAudioDevice::setAudioEnabled(bool on)
     return done(NoError);
 }
 
-int CdAudioDevice::setVolume(double volume)
+MediaError CdAudioDevice::setVolume(double volume)
 {
     m_volume = volume;
     if (m_stream)
@@ -292,7 +292,7 @@ int CdAudioDevice::setVolume(double volume)
     return done(NoError);
 }
 
-int CdAudioDevice::discIdentity(quint32 &identity)
+MediaError CdAudioDevice::discIdentity(quint32 &identity)
 {
     if (requireDisc())
         return m_lastError;
@@ -300,7 +300,7 @@ int CdAudioDevice::discIdentity(quint32 &identity)
     return done(NoError);
 }
 
-int CdAudioDevice::lastError() const
+MediaError CdAudioDevice::lastError() const
 {
     return m_lastError;
 }

@@ -21,18 +21,18 @@ public:
     ~CdAudioDevice() override;
 
     // `element`: the drive or .cue image; empty for the default drive.
-    int open(const QString &element, const QString &deviceType) override;
-    int close() override;
+    MediaError open(const QString &element, const QString &deviceType) override;
+    MediaError close() override;
     bool isOpen() const override;
 
-    int play() override;
-    int stop() override;
-    int pause() override;
-    int resume() override;
-    int seek(qint64 position) override;
-    int seekToStart() override;
+    MediaError play() override;
+    MediaError stop() override;
+    MediaError pause() override;
+    MediaError resume() override;
+    MediaError seek(qint64 position) override;
+    MediaError seekToStart() override;
 
-    int setTimeFormat(TimeFormat format) override;
+    MediaError setTimeFormat(TimeFormat format) override;
     TimeFormat timeFormat() const override;
 
     qint64 length() override;
@@ -44,23 +44,23 @@ public:
 
     Capabilities capabilities() const override;
 
-    int setDisplayWindow(QWidget *window) override;
-    int setDisplayRect(const QRect &rect) override;
+    MediaError setDisplayWindow(QWidget *window) override;
+    MediaError setDisplayRect(const QRect &rect) override;
     QRect displayRect() const override;
     QSize naturalSize() const override;
 
-    int eject() override;
-    int setAudioEnabled(bool on) override;
-    int setVolume(double volume) override;
+    MediaError eject() override;
+    MediaError setAudioEnabled(bool on) override;
+    MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
-    int discIdentity(quint32 &identity) override;
-    int lastError() const override;
+    MediaError discIdentity(quint32 &identity) override;
+    MediaError lastError() const override;
 
 private:
-    int done(int code);
-    int requireDisc();
+    MediaError done(MediaError code);
+    MediaError requireDisc();
     int currentLsn() const;
-    int seekSector(int lsn);
+    MediaError seekSector(int lsn);
     void finishPlay(bool ok);
     void onTrackEnd();
     void reachEnd(bool ok);
@@ -76,7 +76,7 @@ private:
     bool m_playPending = false;
     std::optional<int> m_heldLsn; // after a seek, stop or pause, until play starts again
     double m_volume = 1.0;
-    int m_lastError = NoError;
+    MediaError m_lastError = NoError;
 };
 
 } // namespace sonavex::media

@@ -80,7 +80,7 @@ const CdTrack *CdToc::lastAudioTrack() const
     return nullptr;
 }
 
-int readCdToc(const QString &device, CdToc &toc)
+MediaError readCdToc(const QString &device, CdToc &toc)
 {
     toc = CdToc();
     const QByteArray source = QFile::encodeName(device);
@@ -106,7 +106,7 @@ int readCdToc(const QString &device, CdToc &toc)
     return toc.firstAudioTrack() ? NoError : NoDisc;
 }
 
-int ejectCd(const QString &device)
+MediaError ejectCd(const QString &device)
 {
     const QByteArray drive = QFile::encodeName(device);
     return cdio_eject_media_drive(drive.isEmpty() ? nullptr : drive.constData()) == DRIVER_OP_SUCCESS

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/MediaError.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,9 +30,9 @@ struct CdToc {
 
 // Reads the disc in `device` (a drive or a .cue file; empty: the default
 // drive). Returns 0 or the layer's error code.
-int readCdToc(const QString &device, CdToc &toc);
+MediaError readCdToc(const QString &device, CdToc &toc);
 
 // Opens the drive's tray. Returns 0 or the layer's error code.
-int ejectCd(const QString &device);
+MediaError ejectCd(const QString &device);
 
 } // namespace sonavex::media

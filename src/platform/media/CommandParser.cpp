@@ -39,7 +39,7 @@ public:
         return {};
     }
 
-    int value(QString &out)
+    MediaError value(QString &out)
     {
         if (atEnd())
             return MissingParameter;
@@ -47,20 +47,20 @@ public:
         return NoError;
     }
 
-    int integer(qint64 &out)
+    MediaError integer(qint64 &out)
     {
         QString text;
-        if (const int code = value(text))
+        if (const MediaError code = value(text))
             return code;
         bool ok = false;
         out = text.toLongLong(&ok, 10);
         return ok ? NoError : BadInteger;
     }
 
-    int integer(std::optional<qint64> &out)
+    MediaError integer(std::optional<qint64> &out)
     {
         qint64 number = 0;
-        const int code = integer(number);
+        const MediaError code = integer(number);
         if (code == NoError)
             out = number;
         return code;
@@ -71,22 +71,22 @@ private:
     int m_next = 0;
 };
 
-int finish(const Words &words)
+MediaError finish(const Words &words)
 {
     return words.atEnd() ? NoError : BadParameter;
 }
 
-int requireItem(const QString &item, const Words &words)
+MediaError requireItem(const QString &item, const Words &words)
 {
     if (!item.isEmpty())
         return finish(words);
     return words.atEnd() ? MissingParameter : BadParameter;
 }
 
-int parseOpen(Words &words, Command &command)
+MediaError parseOpen(Words &words, Command &command)
 {
     while (!words.atEnd()) {
-        int code = NoError;
+        MediaError code = NoError;
         if (words.accept(QLatin1String("type")))
             code = words.value(command.type);
         else if (words.accept(QLatin1String("alias")))
@@ -101,10 +101,10 @@ int parseOpen(Words &words, Command &command)
     return NoError;
 }
 
-int parsePlay(Words &words, Command &command)
+MediaError parsePlay(Words &words, Command &command)
 {
     while (!words.atEnd()) {
-        int code = NoError;
+        MediaError code = NoError;
         if (words.accept(QLatin1String("from")))
             code = words.integer(command.from);
         else if (words.accept(QLatin1String("to")))
@@ -117,20 +117,20 @@ int parsePlay(Words &words, Command &command)
     return NoError;
 }
 
-int parseSeek(Words &words, Command &command)
+MediaError parseSeek(Words &words, Command &command)
 {
     if (!words.accept(QLatin1String("to")))
         return words.atEnd() ? MissingParameter : BadParameter;
     command.item = words.acceptOneOf({"start", "end"});
     if (command.item.isEmpty()) {
         command.item = QStringLiteral("position");
-        if (const int code = words.integer(command.to))
+        if (const MediaError code = words.integer(command.to))
             return code;
     }
     return finish(words);
 }
 
-int parseTimeFormat(Words &words, Command &command)
+MediaError parseTimeFormat(Words &words, Command &command)
 {
     const QString format = words.acceptOneOf({"milliseconds", "ms", "frames", "tmsf", "msf"});
     if (format == QLatin1String("milliseconds") || format == QLatin1String("ms"))
@@ -150,9 +150,9 @@ int parseTimeFormat(Words &words, Command &command)
     return NoError;
 }
 
-int parseSet(Words &words, Command &command)
+MediaError parseSet(Words &words, Command &command)
 {
-    int code = NoError;
+    MediaError code = NoError;
     if (words.accept(QLatin1String("time format"))) {
         command.item = QStringLiteral("time format");
         code = parseTimeFormat(words, command);
@@ -170,23 +170,23 @@ int parseSet(Words &words, Command &command)
     return code ? code : requireItem(command.item, words);
 }
 
-int parseStatus(Words &words, Command &command)
+MediaError parseStatus(Words &words, Command &command)
 {
     command.item = words.acceptOneOf({"length", "position", "mode", "ready", "time format", "media present",
                                       "number of tracks", "current track", "start position"});
     const bool perTrack = command.item == QLatin1String("length") || command.item == QLatin1String("position");
     if (perTrack && words.accept(QLatin1String("track"))) {
-        if (const int code = words.integer(command.number))
+        if (const MediaError code = words.integer(command.number))
             return code;
     }
     return requireItem(command.item, words);
 }
 
-int parseSysinfo(Words &words, Command &command)
+MediaError parseSysinfo(Words &words, Command &command)
 {
     command.item = words.acceptOneOf({"quantity", "name", "installname"});
     if (command.item == QLatin1String("name")) {
-        if (const int code = words.integer(command.number))
+        if (const MediaError code = words.integer(command.number))
             return code;
     }
     if (command.item != QLatin1String("installname"))
@@ -194,7 +194,7 @@ int parseSysinfo(Words &words, Command &command)
     return requireItem(command.item, words);
 }
 
-int parsePut(Words &words, Command &command)
+MediaError parsePut(Words &words, Command &command)
 {
     if (!words.accept(QLatin1String("destination")))
         return words.atEnd() ? MissingParameter : BadParameter;
@@ -202,7 +202,7 @@ int parsePut(Words &words, Command &command)
     if (words.accept(QLatin1String("at"))) {
         qint64 v[4] = {};
         for (qint64 &part : v) {
-            if (const int code = words.integer(part))
+            if (const MediaError code = words.integer(part))
                 return code;
             if (part < -32768 || part > 32767)
                 return OutOfRange;
@@ -212,17 +212,17 @@ int parsePut(Words &words, Command &command)
     return finish(words);
 }
 
-int parseWindow(Words &words, Command &command)
+MediaError parseWindow(Words &words, Command &command)
 {
     command.item = words.acceptOneOf({"handle", "state", "text"});
     if (command.item == QLatin1String("handle")) {
         if (words.accept(QLatin1String("default")))
             command.item = QStringLiteral("handle default");
-        else if (const int code = words.integer(command.number))
+        else if (const MediaError code = words.integer(command.number))
             return code;
     } else if (!command.item.isEmpty()) {
         QString value;
-        if (const int code = words.value(value))
+        if (const MediaError code = words.value(value))
             return code;
     }
     return requireItem(command.item, words);
@@ -230,7 +230,7 @@ int parseWindow(Words &words, Command &command)
 
 } // namespace
 
-int splitCommand(const QString &text, QStringList &words)
+MediaError splitCommand(const QString &text, QStringList &words)
 {
     words.clear();
     QString word;
@@ -257,12 +257,12 @@ int splitCommand(const QString &text, QStringList &words)
     return NoError;
 }
 
-int parseCommand(const QString &text, Command &command)
+MediaError parseCommand(const QString &text, Command &command)
 {
     command = Command();
     QStringList words;
     // A command string ends at its first zero character, as a C string does.
-    if (const int code = splitCommand(text.left(text.indexOf(QChar(0))), words))
+    if (const MediaError code = splitCommand(text.left(text.indexOf(QChar(0))), words))
         return code;
     if (words.isEmpty())
         return EmptyCommand;

@@ -41,9 +41,9 @@ struct Command {
 
 // Splits a command string into words; quotes group blanks into one word.
 // Returns 0 or BadParameter for an unmatched quote.
-int splitCommand(const QString &text, QStringList &words);
+MediaError splitCommand(const QString &text, QStringList &words);
 
 // Parses a command string; returns 0 and fills `command`, or the error code.
-int parseCommand(const QString &text, Command &command);
+MediaError parseCommand(const QString &text, Command &command);
 
 } // namespace sonavex::media

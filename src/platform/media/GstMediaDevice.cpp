@@ -1,12 +1,12 @@
 #include "platform/media/GstMediaDevice.h"
 
+#include "platform/fs/FileOpen.h"
+#include "platform/fs/FolderReader.h"
 #include "platform/media/CdAudioDevice.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/MpegAudioLength.h"
 #include "platform/media/Playbin.h"
 #include "platform/media/VideoSurface.h"
-#include "platform/fs/FileOpen.h"
-#include "platform/fs/FolderReader.h"
 
 #include <QFile>
 
@@ -34,13 +34,13 @@ GstMediaDevice::~GstMediaDevice()
     close();
 }
 
-int GstMediaDevice::done(int code)
+MediaError GstMediaDevice::done(MediaError code)
 {
     m_lastError = code;
     return code;
 }
 
-int GstMediaDevice::requireOpen()
+MediaError GstMediaDevice::requireOpen()
 {
     return done(m_stream ? NoError : DeviceNotOpen);
 }
@@ -52,7 +52,7 @@ bool GstMediaDevice::isOpen() const
     return m_stream != nullptr;
 }
 
-int GstMediaDevice::open(const QString &element, const QString &deviceType)
+MediaError GstMediaDevice::open(const QString &element, const QString &deviceType)
 {
     close();
     const QString type = deviceType.isEmpty() ? deviceTypeForFile(element) : canonicalDeviceType(deviceType);
@@ -65,10 +65,10 @@ int GstMediaDevice::open(const QString &element, const QString &deviceType)
     return done(openFile(element, type));
 }
 
-int GstMediaDevice::openCd(const QString &drive)
+MediaError GstMediaDevice::openCd(const QString &drive)
 {
     auto cd = std::make_unique<CdAudioDevice>();
-    if (const int code = cd->open(drive, deviceTypes::CdAudio))
+    if (const MediaError code = cd->open(drive, deviceTypes::CdAudio))
         return code;
     m_cd = std::move(cd);
     m_cd->setVolume(m_volume);
@@ -76,7 +76,7 @@ int GstMediaDevice::openCd(const QString &drive)
     return NoError;
 }
 
-int GstMediaDevice::openFile(const QString &element, const QString &type)
+MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
 {
     // File names are bytes: QFileInfo and QFile cannot reach one that is not UTF-8.
     const FileAttributeSet attributes = platform::attributesOf(element);
@@ -91,7 +91,7 @@ int GstMediaDevice::openFile(const QString &element, const QString &type)
         return NotMediaFile;
 
     auto stream = std::make_unique<Playbin>(element);
-    if (const int code = stream->preroll(OpenTimeoutMs))
+    if (const MediaError code = stream->preroll(OpenTimeoutMs))
         return code;
     if (!driverAccepts(type, stream->mediaType()))
         return WrongDeviceType;
@@ -119,7 +119,7 @@ int GstMediaDevice::openFile(const QString &element, const QString &type)
     return NoError;
 }
 
-int GstMediaDevice::close()
+MediaError GstMediaDevice::close()
 {
     m_cd.reset();
     finishPlay(false);
@@ -133,7 +133,7 @@ int GstMediaDevice::close()
     return done(NoError);
 }
 
-int GstMediaDevice::play()
+MediaError GstMediaDevice::play()
 {
     if (m_cd)
         return m_cd->play();
@@ -150,7 +150,7 @@ int GstMediaDevice::play()
     return done(NoError);
 }
 
-int GstMediaDevice::stop()
+MediaError GstMediaDevice::stop()
 {
     if (m_cd)
         return m_cd->stop();
@@ -165,7 +165,7 @@ int GstMediaDevice::stop()
     return done(NoError);
 }
 
-int GstMediaDevice::pause()
+MediaError GstMediaDevice::pause()
 {
     if (m_cd)
         return m_cd->pause();
@@ -179,7 +179,7 @@ int GstMediaDevice::pause()
     return done(NoError);
 }
 
-int GstMediaDevice::resume()
+MediaError GstMediaDevice::resume()
 {
     if (m_cd)
         return m_cd->resume();
@@ -194,7 +194,7 @@ int GstMediaDevice::resume()
     return done(NoError);
 }
 
-int GstMediaDevice::seek(qint64 position)
+MediaError GstMediaDevice::seek(qint64 position)
 {
     if (m_cd)
         return m_cd->seek(position);
@@ -217,14 +217,14 @@ int GstMediaDevice::seek(qint64 position)
     return done(NoError);
 }
 
-int GstMediaDevice::seekToStart()
+MediaError GstMediaDevice::seekToStart()
 {
     if (m_cd)
         return m_cd->seekToStart();
     return seek(0);
 }
 
-int GstMediaDevice::setTimeFormat(TimeFormat format)
+MediaError GstMediaDevice::setTimeFormat(TimeFormat format)
 {
     if (m_cd)
         return m_cd->setTimeFormat(format);
@@ -314,7 +314,7 @@ Capabilities GstMediaDevice::capabilities() const
     return m_caps;
 }
 
-int GstMediaDevice::setDisplayWindow(QWidget *window)
+MediaError GstMediaDevice::setDisplayWindow(QWidget *window)
 {
     if (window == m_window)
         return done(NoError);
@@ -325,7 +325,7 @@ int GstMediaDevice::setDisplayWindow(QWidget *window)
     return done(NoError);
 }
 
-int GstMediaDevice::setDisplayRect(const QRect &rect)
+MediaError GstMediaDevice::setDisplayRect(const QRect &rect)
 {
     if (m_cd)
         return m_cd->setDisplayRect(rect);
@@ -351,7 +351,7 @@ QSize GstMediaDevice::naturalSize() const
     return m_stream && m_caps.hasVideo ? m_stream->naturalSize() : QSize();
 }
 
-int GstMediaDevice::eject()
+MediaError GstMediaDevice::eject()
 {
     if (m_cd)
         return m_cd->eject();
@@ -360,7 +360,7 @@ int GstMediaDevice::eject()
     return done(UnsupportedFunction);
 }
 
-int GstMediaDevice::setAudioEnabled(bool on)
+MediaError GstMediaDevice::setAudioEnabled(bool on)
 {
     if (m_cd)
         return m_cd->setAudioEnabled(on);
@@ -371,7 +371,7 @@ int GstMediaDevice::setAudioEnabled(bool on)
 }
 
 // Kept for the items opened later, so it can be set with nothing open.
-int GstMediaDevice::setVolume(double volume)
+MediaError GstMediaDevice::setVolume(double volume)
 {
     m_volume = volume;
     if (m_cd)
@@ -381,14 +381,14 @@ int GstMediaDevice::setVolume(double volume)
     return done(NoError);
 }
 
-int GstMediaDevice::discIdentity(quint32 &identity)
+MediaError GstMediaDevice::discIdentity(quint32 &identity)
 {
     if (m_cd)
         return m_cd->discIdentity(identity);
     return done(requireOpen() ? m_lastError : UnsupportedFunction);
 }
 
-int GstMediaDevice::lastError() const
+MediaError GstMediaDevice::lastError() const
 {
     if (m_cd)
         return m_cd->lastError();

@@ -24,18 +24,18 @@ public:
     explicit GstMediaDevice(QObject *parent = nullptr);
     ~GstMediaDevice() override;
 
-    int open(const QString &element, const QString &deviceType) override;
-    int close() override;
+    MediaError open(const QString &element, const QString &deviceType) override;
+    MediaError close() override;
     bool isOpen() const override;
 
-    int play() override;
-    int stop() override;
-    int pause() override;
-    int resume() override;
-    int seek(qint64 position) override;
-    int seekToStart() override;
+    MediaError play() override;
+    MediaError stop() override;
+    MediaError pause() override;
+    MediaError resume() override;
+    MediaError seek(qint64 position) override;
+    MediaError seekToStart() override;
 
-    int setTimeFormat(TimeFormat format) override;
+    MediaError setTimeFormat(TimeFormat format) override;
     TimeFormat timeFormat() const override;
 
     qint64 length() override;
@@ -47,26 +47,26 @@ public:
 
     Capabilities capabilities() const override;
 
-    int setDisplayWindow(QWidget *window) override;
-    int setDisplayRect(const QRect &rect) override;
+    MediaError setDisplayWindow(QWidget *window) override;
+    MediaError setDisplayRect(const QRect &rect) override;
     QRect displayRect() const override;
     QSize naturalSize() const override;
 
-    int eject() override;
-    int setAudioEnabled(bool on) override;
-    int setVolume(double volume) override;
+    MediaError eject() override;
+    MediaError setAudioEnabled(bool on) override;
+    MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
-    int discIdentity(quint32 &identity) override;
-    int lastError() const override;
+    MediaError discIdentity(quint32 &identity) override;
+    MediaError lastError() const override;
 
     // How long open waits for the medium to become ready.
     static constexpr int OpenTimeoutMs = 8000;
 
 private:
-    int done(int code);
-    int requireOpen();
-    int openCd(const QString &drive);
-    int openFile(const QString &element, const QString &type);
+    MediaError done(MediaError code);
+    MediaError requireOpen();
+    MediaError openCd(const QString &drive);
+    MediaError openFile(const QString &element, const QString &type);
     qint64 currentMs() const;
     void finishPlay(bool ok);
     void reachEnd(bool ok);
@@ -90,7 +90,7 @@ private:
     QRect m_rect;
     QImage m_lastFrame;
     double m_volume = 1.0;
-    int m_lastError = NoError;
+    MediaError m_lastError = NoError;
 };
 
 } // namespace sonavex::media

@@ -30,8 +30,8 @@ struct Capabilities {
 // The device type names the player may ask for; an empty name means AutoSelect.
 inline constexpr const char *AutoSelect = "";
 
-// One open media item. Every operation returns the layer's error code
-// (0 = success) and records it as lastError(); queries record theirs too.
+// One open media item. Every operation returns the layer's error
+// (NoError on success) and records it as lastError(); queries record theirs too.
 // All calls are made from the main thread and return promptly.
 class MediaDevice : public QObject {
     Q_OBJECT
@@ -42,22 +42,22 @@ public:
     // Opens `element` (a file name; for CD audio the drive or a .cue image,
     // empty for the default drive) with the named device type, or picks one
     // by extension when `deviceType` is empty. Closes whatever was open first.
-    virtual int open(const QString &element, const QString &deviceType) = 0;
-    virtual int close() = 0;
+    virtual MediaError open(const QString &element, const QString &deviceType) = 0;
+    virtual MediaError close() = 0;
     virtual bool isOpen() const = 0;
 
     // Plays from the current position; at the end of the medium the device
     // first returns to the start. `finished` is emitted when play completes.
-    virtual int play() = 0;
-    virtual int stop() = 0;
-    virtual int pause() = 0;
-    virtual int resume() = 0; // falls back to play() where the device refuses
+    virtual MediaError play() = 0;
+    virtual MediaError stop() = 0;
+    virtual MediaError pause() = 0;
+    virtual MediaError resume() = 0; // falls back to play() where the device refuses
     // Moves to `position` (current time format) and leaves the device stopped there.
-    virtual int seek(qint64 position) = 0;
-    virtual int seekToStart() = 0;
+    virtual MediaError seek(qint64 position) = 0;
+    virtual MediaError seekToStart() = 0;
 
     // A device opens in milliseconds; CD audio in tmsf.
-    virtual int setTimeFormat(TimeFormat format) = 0;
+    virtual MediaError setTimeFormat(TimeFormat format) = 0;
     virtual TimeFormat timeFormat() const = 0;
 
     // Status queries, in the current time format. Position is 0 at the first
@@ -76,33 +76,33 @@ public:
     // left and top, unscaled. A rectangle with right and bottom both 0 means
     // natural size at the given left and top; in QRect terms, any rectangle
     // without a positive width and height, e.g. QRect(left, top, 0, 0).
-    virtual int setDisplayWindow(QWidget *window) = 0;
-    virtual int setDisplayRect(const QRect &rect) = 0;
+    virtual MediaError setDisplayWindow(QWidget *window) = 0;
+    virtual MediaError setDisplayRect(const QRect &rect) = 0;
     virtual QRect displayRect() const = 0; // the "where" query
     virtual QSize naturalSize() const = 0;
 
-    virtual int eject() = 0;
+    virtual MediaError eject() = 0;
     // Sound on or off ("set ... audio all off"); devices without it refuse.
-    virtual int setAudioEnabled(bool on)
+    virtual MediaError setAudioEnabled(bool on)
     {
         Q_UNUSED(on);
         return UnsupportedFunction;
     }
     // Output volume, linear, 1.0 full. The device keeps it for the items it
     // opens later; devices without a volume refuse.
-    virtual int setVolume(double volume)
+    virtual MediaError setVolume(double volume)
     {
         Q_UNUSED(volume);
         return UnsupportedFunction;
     }
     virtual double volume() const { return 1.0; }
     // The inserted disc's identity ("info cdaudio identity"); only CD audio has one.
-    virtual int discIdentity(quint32 &identity)
+    virtual MediaError discIdentity(quint32 &identity)
     {
         Q_UNUSED(identity);
         return UnsupportedFunction;
     }
-    virtual int lastError() const = 0;
+    virtual MediaError lastError() const = 0;
 
 Q_SIGNALS:
     // Completion notification of play and resume; `ok` is false when play was

@@ -1,10 +1,10 @@
 #include "platform/media/MediaLayer.h"
 
+#include "platform/fs/FolderReader.h"
 #include "platform/media/CommandParser.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
 #include "platform/media/MediaError.h"
-#include "platform/fs/FolderReader.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -97,11 +97,11 @@ QString MediaLayer::errorText(int code)
     return media::errorText(code);
 }
 
-int MediaLayer::sendString(const QString &text, QString &answer)
+MediaError MediaLayer::sendString(const QString &text, QString &answer)
 {
     answer.clear();
     Command command;
-    int code = parseCommand(text, command);
+    MediaError code = parseCommand(text, command);
     QString result;
     if (code == NoError)
         code = run(command, result);
@@ -119,7 +119,7 @@ MediaLayer::Entry *MediaLayer::find(const QString &alias)
     return nullptr;
 }
 
-int MediaLayer::run(const Command &command, QString &answer)
+MediaError MediaLayer::run(const Command &command, QString &answer)
 {
     if (command.verb == QLatin1String("open"))
         return open(command, answer);
@@ -133,28 +133,28 @@ int MediaLayer::run(const Command &command, QString &answer)
         return onDevice(*entry, command, answer);
     // A device type or file named without an open opens for this one command
     // (for play: until closed).
-    if (const int code = autoOpen(command.device, entry))
+    if (const MediaError code = autoOpen(command.device, entry))
         return code;
-    const int code = onDevice(*entry, command, answer);
+    const MediaError code = onDevice(*entry, command, answer);
     if (command.verb != QLatin1String("play") || code != NoError)
         close(entry->alias);
     return code;
 }
 
-int MediaLayer::autoOpen(const QString &name, Entry *&entry)
+MediaError MediaLayer::autoOpen(const QString &name, Entry *&entry)
 {
     Command command;
     command.device = name;
     if (canonicalDeviceType(name).isEmpty() && !platform::isFile(name))
         return UnknownDevice;
     QString ignored;
-    if (const int code = open(command, ignored))
+    if (const MediaError code = open(command, ignored))
         return code;
     entry = m_entries.back().get();
     return NoError;
 }
 
-int MediaLayer::open(const Command &command, QString &answer)
+MediaError MediaLayer::open(const Command &command, QString &answer)
 {
     QString element = command.device;
     QString type = command.type;
@@ -173,7 +173,7 @@ int MediaLayer::open(const Command &command, QString &answer)
         return DuplicateAlias;
     auto entry = std::make_unique<Entry>();
     entry->device = m_factory();
-    if (const int code = entry->device->open(element, type))
+    if (const MediaError code = entry->device->open(element, type))
         return code;
     entry->id = m_nextId++;
     entry->alias = alias;
@@ -183,7 +183,7 @@ int MediaLayer::open(const Command &command, QString &answer)
     return NoError;
 }
 
-int MediaLayer::close(const QString &name)
+MediaError MediaLayer::close(const QString &name)
 {
     if (name.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
         m_entries.clear();
@@ -196,7 +196,7 @@ int MediaLayer::close(const QString &name)
     return NoError;
 }
 
-int MediaLayer::sysinfo(const Command &command, QString &answer)
+MediaError MediaLayer::sysinfo(const Command &command, QString &answer)
 {
     const bool all = command.device.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
     const QString type = canonicalDeviceType(command.device);
@@ -232,7 +232,7 @@ int MediaLayer::sysinfo(const Command &command, QString &answer)
     return NoError;
 }
 
-int MediaLayer::onDevice(Entry &entry, const Command &command, QString &answer)
+MediaError MediaLayer::onDevice(Entry &entry, const Command &command, QString &answer)
 {
     MediaDevice &device = *entry.device;
     const QString &verb = command.verb;
@@ -274,11 +274,11 @@ int MediaLayer::onDevice(Entry &entry, const Command &command, QString &answer)
     return command.item == QLatin1String("handle") ? UnsupportedFunction : NoError;
 }
 
-int MediaLayer::play(Entry &entry, const Command &command)
+MediaError MediaLayer::play(Entry &entry, const Command &command)
 {
     MediaDevice &device = *entry.device;
     if (command.from) {
-        if (const int code = device.seek(*command.from))
+        if (const MediaError code = device.seek(*command.from))
             return code;
     }
     entry.stopAt.reset();
@@ -293,7 +293,7 @@ int MediaLayer::play(Entry &entry, const Command &command)
             m_stopTimer.start();
         }
     }
-    if (const int code = device.play())
+    if (const MediaError code = device.play())
         return code;
     if (command.wait)
         waitForPlay(entry);
@@ -342,7 +342,7 @@ void MediaLayer::stopAtEnds()
         m_stopTimer.stop();
 }
 
-int MediaLayer::status(Entry &entry, const Command &command, QString &answer)
+MediaError MediaLayer::status(Entry &entry, const Command &command, QString &answer)
 {
     MediaDevice &device = *entry.device;
     const QString &item = command.item;
@@ -368,13 +368,13 @@ int MediaLayer::status(Entry &entry, const Command &command, QString &answer)
         answer = QString::number(device.trackCount());
     else // current track: a file is a single track; a CD tells it in tmsf
         answer = QString::number(currentTrack(device));
-    const int code = device.lastError();
+    const MediaError code = device.lastError();
     if (code)
         answer.clear();
     return code;
 }
 
-int MediaLayer::info(Entry &entry, const Command &command, QString &answer)
+MediaError MediaLayer::info(Entry &entry, const Command &command, QString &answer)
 {
     const Capabilities caps = entry.device->capabilities();
     if (command.item == QLatin1String("product"))
@@ -383,14 +383,14 @@ int MediaLayer::info(Entry &entry, const Command &command, QString &answer)
         answer = entry.element;
     else { // identity
         quint32 identity = 0;
-        if (const int code = entry.device->discIdentity(identity))
+        if (const MediaError code = entry.device->discIdentity(identity))
             return code;
         answer = QString::number(identity);
     }
     return NoError;
 }
 
-int MediaLayer::capability(Entry &entry, const Command &command, QString &answer)
+MediaError MediaLayer::capability(Entry &entry, const Command &command, QString &answer)
 {
     const Capabilities caps = entry.device->capabilities();
     const QString &item = command.item;
@@ -412,7 +412,7 @@ int MediaLayer::capability(Entry &entry, const Command &command, QString &answer
     return NoError;
 }
 
-int MediaLayer::set(Entry &entry, const Command &command)
+MediaError MediaLayer::set(Entry &entry, const Command &command)
 {
     MediaDevice &device = *entry.device;
     if (command.item == QLatin1String("time format"))
@@ -423,7 +423,7 @@ int MediaLayer::set(Entry &entry, const Command &command)
     return command.on ? device.eject() : UnsupportedFunction;
 }
 
-int MediaLayer::where(Entry &entry, const Command &command, QString &answer)
+MediaError MediaLayer::where(Entry &entry, const Command &command, QString &answer)
 {
     MediaDevice &device = *entry.device;
     if (!device.capabilities().hasVideo)

@@ -33,7 +33,7 @@ public:
 
     // Runs one command string; returns 0 or an error code, and the answer
     // (empty when the command answers nothing).
-    int sendString(const QString &command, QString &answer);
+    MediaError sendString(const QString &command, QString &answer);
     static QString errorText(int code);
 
     // A new device for the player, of the kind this layer makes.
@@ -48,22 +48,22 @@ private:
         std::optional<qint64> stopAt; // "play ... to n"
     };
 
-    int run(const Command &command, QString &answer);
-    int open(const Command &command, QString &answer);
-    int close(const QString &name);
-    int sysinfo(const Command &command, QString &answer);
-    int onDevice(Entry &entry, const Command &command, QString &answer);
-    int play(Entry &entry, const Command &command);
-    int status(Entry &entry, const Command &command, QString &answer);
-    int info(Entry &entry, const Command &command, QString &answer);
-    int capability(Entry &entry, const Command &command, QString &answer);
-    int set(Entry &entry, const Command &command);
-    int where(Entry &entry, const Command &command, QString &answer);
+    MediaError run(const Command &command, QString &answer);
+    MediaError open(const Command &command, QString &answer);
+    MediaError close(const QString &name);
+    MediaError sysinfo(const Command &command, QString &answer);
+    MediaError onDevice(Entry &entry, const Command &command, QString &answer);
+    MediaError play(Entry &entry, const Command &command);
+    MediaError status(Entry &entry, const Command &command, QString &answer);
+    MediaError info(Entry &entry, const Command &command, QString &answer);
+    MediaError capability(Entry &entry, const Command &command, QString &answer);
+    MediaError set(Entry &entry, const Command &command);
+    MediaError where(Entry &entry, const Command &command, QString &answer);
     void waitForPlay(Entry &entry);
     void stopAtEnds();
 
     Entry *find(const QString &alias);
-    int autoOpen(const QString &name, Entry *&entry);
+    MediaError autoOpen(const QString &name, Entry *&entry);
 
     DeviceFactory m_factory;
     std::vector<std::unique_ptr<Entry>> m_entries;

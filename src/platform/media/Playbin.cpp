@@ -1,9 +1,9 @@
 #include "platform/media/Playbin.h"
 
+#include "platform/fs/FileName.h"
 #include "platform/media/BusWatch.h"
 #include "platform/media/GstRuntime.h"
 #include "platform/media/MediaError.h"
-#include "platform/fs/FileName.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/pbutils/missing-plugins.h>
@@ -92,7 +92,7 @@ QImage imageFromSample(GstSample *sample)
 
 } // namespace
 
-int errorCodeFor(const GError *error, bool missingPlugin)
+MediaError errorCodeFor(const GError *error, bool missingPlugin)
 {
     if (missingPlugin)
         return NoDecoder;
@@ -170,7 +170,7 @@ Playbin::~Playbin()
         gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
 }
 
-int Playbin::preroll(int timeoutMs)
+MediaError Playbin::preroll(int timeoutMs)
 {
     if (!m_pipeline)
         return NoDecoder;

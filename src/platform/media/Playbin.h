@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/GstPtr.h"
+#include "platform/media/MediaError.h"
 
 #include <gst/app/gstappsink.h>
 
@@ -31,7 +32,7 @@ public:
 
     // Pauses the pipeline and waits, at most `timeoutMs`, until it has
     // prerolled. Returns the layer's error code.
-    int preroll(int timeoutMs);
+    MediaError preroll(int timeoutMs);
 
     // Known after a successful preroll.
     QString mediaType() const { return m_mediaType; } // container caps name, e.g. "audio/x-wav"
@@ -89,6 +90,6 @@ private:
 };
 
 // Maps a GStreamer error to the layer's code.
-int errorCodeFor(const GError *error, bool missingPlugin);
+MediaError errorCodeFor(const GError *error, bool missingPlugin);
 
 } // namespace sonavex::media

@@ -1,7 +1,7 @@
 #include "app/MusicForm.h"
 #include "app/commands/CommandNames.h"
-#include "core/CommandTable.h"
 #include "app/window/MainWindowUi.h"
+#include "core/CommandTable.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/commands/CommandNames.h"
-#include "core/CommandTable.h"
 #include "app/window/MainWindowCommands.h"
 #include "app/window/MainWindowUi.h"
+#include "core/CommandTable.h"
 
 #include <QMainWindow>
 #include <QMenu>

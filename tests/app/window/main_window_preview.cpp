@@ -1,7 +1,5 @@
 // Shows the main window's body at its design size with a few sample
 // entries, so that its look can be checked under X.
-#include "core/CommandTable.h"
-#include "core/settings/Settings.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
 #include "app/view/ViewController.h"
@@ -9,6 +7,8 @@
 #include "app/window/MainWindowUi.h"
 #include "browse/DriveSet.h"
 #include "browse/FilterComboBox.h"
+#include "core/CommandTable.h"
+#include "core/settings/Settings.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,5 @@
 #include "WindowRig.h"
 
-#include "core/settings/Settings.h"
 #include "app/view/HelpWindow.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
@@ -9,9 +8,10 @@
 #include "browse/DirectoryListBox.h"
 #include "browse/FileListBox.h"
 #include "browse/FilterComboBox.h"
-#include "controls/KeloBevel.h"
 #include "controls/ComboBox98.h"
 #include "controls/FlashLabel.h"
+#include "controls/KeloBevel.h"
+#include "core/settings/Settings.h"
 
 #include <QAction>
 #include <QFrame>

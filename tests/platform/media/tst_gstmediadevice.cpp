@@ -1,8 +1,8 @@
 #include "MediaFixtures.h"
 
+#include "platform/fs/FileName.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
-#include "platform/fs/FileName.h"
 
 #include <QElapsedTimer>
 #include <QFile>

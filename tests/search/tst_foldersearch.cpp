@@ -205,6 +205,5 @@ void TestFolderSearch::findFileGoesAwayMidWalk()
     QCOMPARE(calls, seen);
 }
 
-QTEST_GUILESS_MAIN(tst_FolderSearch)
 QTEST_GUILESS_MAIN(TestFolderSearch)
 #include "tst_foldersearch.moc"

@@ -5,11 +5,13 @@
 //    second beside the same event loop idle; goal under 5% of one core.
 #include "core/settings/Settings.h"
 #include "player/picture/GifAnimator.h"
+#include "player/picture/decode/JpegDecoder.h"
 #include "player/picture/ImageView.h"
 #include "player/picture/PictureView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -137,6 +139,11 @@ void benchJpeg(const QTemporaryDir &dir)
         image->repaint();
     });
     std::printf("jpeg 4000x3000 in the view: %.1f ms (median of %d)\n", ours, runs);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray data = file.readAll();
+    const double decodeOnly = medianMs(runs, [&] { JpegDecoder().decode(data); });
+    std::printf("jpeg decode alone:           %.1f ms\n", decodeOnly);
     if (djpeg.isEmpty()) {
         std::printf("jpeg baseline: djpeg not found (Debian package libjpeg-turbo-progs)\n");
         return;

@@ -1,5 +1,6 @@
 #include "player/picture/decode/JpegDecoder.h"
 
+#include "player/picture/decode/ImageBuffer.h"
 #include "player/picture/decode/PictureLog.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ JpegPicture JpegDecoder::decode(const QByteArray &data, const RowsDecoded &onRow
 
     const unsigned width = cinfo->output_width;
     const unsigned height = cinfo->output_height;
-    s->result.image = QImage(int(width), int(height), QImage::Format_RGB32);
+    s->result.image = allocateImage(int(width), int(height), QImage::Format_RGB32);
     if (s->result.image.isNull()) {
         s->err.error = PictureError::TooLarge;
         jpeg_destroy_decompress(cinfo);

@@ -10,7 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-alsa gstreamer1.0-tools
   timgm6mb-soundfont
-  libcdio-dev libcdio-cdda-dev libcdio-paranoia-dev libjpeg-dev
+  libcdio-dev libcdio-cdda-dev libcdio-paranoia-dev libjpeg-dev libjpeg-turbo-progs
   sox python3 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0

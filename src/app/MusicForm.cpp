@@ -16,11 +16,13 @@
 #include "platform/SettingsStore.h"
 #include "platform/media/GstMediaDevice.h"
 #include "player/FileListPlayList.h"
+#include "player/MediaViewsController.h"
 #include "player/PlayModes.h"
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
 #include "player/RemotePlayer.h"
+#include "player/video/AviWin.h"
 #include "search/FavoritesController.h"
 #include "search/FindController.h"
 #include "search/FindForm.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
@@ -169,6 +172,24 @@ void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
 }
 
 void TMusicForm::setAppReady() { m_player->setAppReady(true); }
+
+void TMusicForm::setVideoWindow(TAviWin *window)
+{
+    m_videoWindow = window;
+    m_views = new MediaViewsController(m_settings, *m_mediaPlayer,
+                                       {.Page2 = m_ui->Page2,
+                                        .TabSheet3 = m_ui->TabSheet3,
+                                        .Panel7 = m_ui->Panel7,
+                                        .Image1 = m_ui->Image1,
+                                        .RxGIFAnimator1 = m_ui->RxGIFAnimator1,
+                                        .videoWindow = window,
+                                        .mainWindow = this},
+                                       this);
+    m_views->bind(*m_commands);
+    // FormCreate step 11: the picture view's options.
+    m_views->applyImageOptions();
+    m_player->setMediaViews(m_views);
+}
 
 TMusicForm::~TMusicForm() = default;
 

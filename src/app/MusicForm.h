@@ -23,6 +23,8 @@ class ViewController;
 class FileListPlayList;
 class PlayerController;
 class RemotePlayer;
+class MediaViewsController;
+class TAviWin;
 namespace media {
 class MediaDevice;
 }
@@ -45,8 +47,9 @@ public:
     ~TMusicForm() override;
 
     MainWindowUi &ui() { return *m_ui; }
-    // The separate video window, created after the main window.
-    void setVideoWindow(QWidget *window) { m_videoWindow = window; }
+    // The separate video window, created after the main window; the picture
+    // view and the video placement start with it.
+    void setVideoWindow(TAviWin *window);
     // The Find and "Configure favorites" dialogs, created after the main window.
     void setSearchDialogs(TFindForm *find, TConfFavorites *favorites);
 
@@ -99,7 +102,8 @@ private:
     std::unique_ptr<FileListPlayList> m_playList;
     PlayerController *m_player = nullptr;
     RemotePlayer *m_remote = nullptr;
-    QWidget *m_videoWindow = nullptr;
+    TAviWin *m_videoWindow = nullptr;
+    MediaViewsController *m_views = nullptr;
     bool m_activated = false;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the command-string fuzzer with clang (ASan + libFuzzer) in its own
-# build folder and runs it for a fixed time. Exits non-zero when it finds a
-# crash, a leak or a hang; the reproducer is left in the build folder.
-#   usage: tests/fuzz/run.sh [seconds]   (default 60)
+# Builds the fuzzers with clang (ASan + libFuzzer) in their own build folder
+# and runs each for a fixed time. Exits non-zero when one finds a crash, a
+# leak, a hang or an allocation past the limit; the reproducer is left in the
+# build folder.
+#   usage: tests/fuzz/run.sh [seconds per fuzzer] [fuzzer...]   (default 60, all)
 set -euo pipefail
 
 seconds=${1:-60}
@@ -19,25 +20,37 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build_dir" --target fuzz_command_string -j2
+fuzzers=("${@:2}")
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(fuzz_command_string fuzz_picture_jpeg fuzz_picture_wmf fuzz_picture_formats)
+cmake --build "$build_dir" --target "${fuzzers[@]}" -j2
 
-corpus="$build_dir/fuzz-corpus"
-mkdir -p "$corpus"
-cp -n "$source_dir"/tests/fuzz/corpus/* "$corpus"/ 2>/dev/null || true
-
-cd "$build_dir"
 # Leak checks stay off: GLib and Qt keep process-lifetime allocations that
 # LeakSanitizer would report at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=offscreen
-# The run's progress goes to a log; its end is shown on failure.
-log="$build_dir/fuzz.log"
-if ! ./tests/fuzz/fuzz_command_string -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 \
-  -dict="$source_dir/tests/fuzz/commands.dict" "$corpus" >"$log" 2>&1; then
-  tail -n 60 "$log" >&2
-  echo "fuzz: the command-string fuzzer failed; see $log" >&2
-  exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
-echo "fuzz: no crash in ${seconds} s"
+
+failed=0
+for fuzzer in "${fuzzers[@]}"; do
+  # Seeds: corpus/ for the command strings, corpus-<kind>/ for pictures.
+  seeds="$source_dir/tests/fuzz/corpus"
+  dict=(-dict="$source_dir/tests/fuzz/commands.dict")
+  if [[ $fuzzer == fuzz_picture_* ]]; then
+    seeds="$source_dir/tests/fuzz/corpus-${fuzzer#fuzz_picture_}"
+    dict=()
+  fi
+  corpus="$build_dir/fuzz-corpus-$fuzzer"
+  mkdir -p "$corpus"
+  cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
+  # The run's progress goes to a log; its end is shown on failure.
+  log="$build_dir/$fuzzer.log"
+  if ! (cd "$build_dir" && ./tests/fuzz/"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -malloc_limit_mb=512 -print_final_stats=1 "${dict[@]}" "$corpus" >"$log" 2>&1); then
+    tail -n 60 "$log" >&2
+    echo "fuzz: $fuzzer failed; see $log" >&2
+    failed=1
+    continue
+  fi
+  grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
+  echo "fuzz: $fuzzer found no crash in ${seconds} s"
+done
+exit $failed

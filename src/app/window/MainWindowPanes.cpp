@@ -8,6 +8,8 @@
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
 #include "controls/ComboBox98.h"
+#include "player/picture/GifAnimator.h"
+#include "player/picture/ImageView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,9 +166,13 @@ void MainWindowUi::setupRightPages()
     TabSheet3 = tab(Page2, "TabSheet3", QStringLiteral("Video frame"));
     Panel7 = named(new QLabel(QStringLiteral("- view -"), TabSheet3), "Panel7");
     Panel7->setAlignment(Qt::AlignCenter);
-    Image1 = named(new QLabel(Panel7), "Image1");
-    Image1->setAlignment(Qt::AlignCenter);
-    fillLayout(Panel7)->addWidget(Image1);
+    // Both fill the panel; at most one of them is shown.
+    Image1 = new TImage(Panel7);
+    RxGIFAnimator1 = new TRxGIFAnimator(Panel7);
+    RxGIFAnimator1->hide();
+    auto *view = fillLayout(Panel7);
+    view->addWidget(Image1);
+    view->addWidget(RxGIFAnimator1);
     fillLayout(TabSheet3)->addWidget(Panel7);
 
     TabSheet4 = tab(Page2, "TabSheet4", QStringLiteral("CD Audio"));

@@ -36,6 +36,8 @@ class TComboBox98;
 class TDriveSet;
 class TExLabel;
 class TFlashLabel;
+class TImage;
+class TRxGIFAnimator;
 class TKeloBevel;
 
 // The main window's components, built by setupUi. Every member's name is
@@ -101,7 +103,8 @@ struct MainWindowUi {
     QListWidget *ListBox2 = nullptr;
     QWidget *TabSheet3 = nullptr; // "Video frame"
     QLabel *Panel7 = nullptr;     // shows "- view -" while Image1 is empty
-    QLabel *Image1 = nullptr;
+    TImage *Image1 = nullptr;
+    TRxGIFAnimator *RxGIFAnimator1 = nullptr;
     QWidget *TabSheet4 = nullptr; // "CD Audio"
     QListWidget *ListBox3 = nullptr;
 

@@ -1,0 +1,110 @@
+#include "player/picture/PictureView.h"
+
+#include "core/settings/Settings.h"
+#include "player/MediaKind.h"
+#include "player/picture/GifAnimator.h"
+#include "player/picture/ImageView.h"
+#include "player/picture/decode/PictureLog.h"
+#include "player/picture/decode/StillPicture.h"
+
+#include <QTabWidget>
+
+namespace sonavex {
+namespace {
+
+// A picture being decoded is repainted at most this often, so that drawing
+// the rows does not cost more than decoding them.
+constexpr int PartialPaintIntervalMs = 100;
+
+QString captionLine(const QString &path, QSize size, const QString &format)
+{
+    return QStringLiteral("File: %1 (%2x%3 - %4)")
+        .arg(path, QString::number(size.width()), QString::number(size.height()), format);
+}
+
+} // namespace
+
+PictureView::PictureView(const Settings &settings, PictureViewParts parts, PictureLimits limits)
+    : m_settings(settings), m_parts(parts), m_limits(limits)
+{
+}
+
+void PictureView::applyImageOptions()
+{
+    m_parts.Image1->setIncrementalDisplay(m_settings.IncrementalDisplay);
+    m_parts.Image1->setStretch(m_settings.Stretch);
+    m_parts.Image1->setCenter(m_settings.Centered);
+}
+
+QString PictureView::showPicture(const QString &path)
+{
+    TImage *image = m_parts.Image1;
+    TRxGIFAnimator *gif = m_parts.RxGIFAnimator1;
+    gif->hide();
+    image->show();
+    image->setStretch(m_settings.Stretch);
+    m_parts.Page2->setCurrentWidget(m_parts.TabSheet3);
+
+    const QString ext = upperExtension(path);
+    PictureError error = PictureError::None;
+    const QByteArray data = readPictureFile(path, m_limits, error);
+    if (ext == QLatin1String(".GIF")) {
+        if (error == PictureError::None)
+            error = gif->load(data, m_limits);
+        else
+            gif->load({}, m_limits);
+        gif->show();
+        image->hide();
+    } else if (error == PictureError::None) {
+        LoadedPicture loaded;
+        if (ext == QLatin1String(".JPG")) {
+            showJpeg(data);
+        } else if (ext == QLatin1String(".ICO")) {
+            image->setStretch(true);
+            loaded = loadIcon(data, m_limits);
+        } else if (ext == QLatin1String(".WMF")) {
+            loaded = loadMetafile(data);
+            if (loaded.error != PictureError::None)
+                image->setPicture({});
+        } else {
+            loaded = loadBitmap(data, m_limits);
+        }
+        if (loaded.picture.kind != StillPicture::Kind::Empty)
+            image->setPicture(std::move(loaded.picture));
+        error = loaded.error;
+    } else if (ext == QLatin1String(".WMF")) {
+        image->setPicture({});
+    } else if (ext == QLatin1String(".ICO")) {
+        image->setStretch(true);
+    }
+    if (error != PictureError::None)
+        qCDebug(lcPicture) << path << "not shown:" << pictureErrorText(error);
+    image->update();
+
+    if (ext == QLatin1String(".GIF"))
+        return captionLine(path, gif->frames().size(), QStringLiteral("*"));
+    const bool bitmap = ext == QLatin1String(".JPG") || ext == QLatin1String(".BMP");
+    return captionLine(path, image->picture().size(), bitmap ? image->picture().formatName() : QStringLiteral("*"));
+}
+
+void PictureView::showJpeg(const QByteArray &data)
+{
+    TImage *image = m_parts.Image1;
+    JpegDecoder::RowsDecoded onRows;
+    if (image->incrementalDisplay() && image->isVisible()) {
+        m_sincePartial.start();
+        onRows = [this, image](const QImage &partial, int) {
+            if (m_sincePartial.elapsed() < PartialPaintIntervalMs)
+                return;
+            image->paintPartial(partial);
+            m_sincePartial.start();
+        };
+    }
+    LoadedPicture loaded = loadJpeg(data, m_limits, onRows);
+    if (loaded.error == PictureError::None)
+        image->setPicture(std::move(loaded.picture));
+    else
+        qCDebug(lcPicture) << "JPEG not shown:" << pictureErrorText(loaded.error);
+}
+
+} // namespace sonavex

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "player/picture/decode/PictureError.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+
+namespace sonavex {
+
+struct Settings;
+class TImage;
+class TRxGIFAnimator;
+
+// The parts of the main window a picture is shown in.
+struct PictureViewParts {
+    QTabWidget *Page2 = nullptr;
+    QWidget *TabSheet3 = nullptr; // "Video frame"
+    TImage *Image1 = nullptr;
+    TRxGIFAnimator *RxGIFAnimator1 = nullptr;
+};
+
+// Shows picture files in the view panel. No failure is reported: what stays
+// shown depends on the kind, and the caption line says what the view shows.
+class PictureView {
+public:
+    PictureView(const Settings &settings, PictureViewParts parts, PictureLimits limits = {});
+
+    // Shows the picture file and returns the caption line
+    // "File: %s (%dx%d - %s)".
+    QString showPicture(const QString &path);
+    // Stretch, Centered and IncrementalDisplay onto Image1.
+    void applyImageOptions();
+
+private:
+    void showJpeg(const QByteArray &data);
+
+    const Settings &m_settings;
+    PictureViewParts m_parts;
+    PictureLimits m_limits;
+    QElapsedTimer m_sincePartial;
+};
+
+} // namespace sonavex

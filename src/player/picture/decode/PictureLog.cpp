@@ -1,0 +1,3 @@
+#include "player/picture/decode/PictureLog.h"
+
+Q_LOGGING_CATEGORY(lcPicture, "sonavex.picture")

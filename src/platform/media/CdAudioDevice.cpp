@@ -8,7 +8,17 @@
 namespace sonavex::media {
 
 namespace {
-constexpr qint64 NsPerSector = 1000000000 / 75;
+
+constexpr qint64 SectorsPerSecond = 75;
+constexpr qint64 NsPerSecond = 1000000000;
+
+// The stream time of a sector within its track, rounded up so that the
+// source's own rounding down lands on that sector and not on the one before.
+qint64 sectorNs(int sectors)
+{
+    return (qint64(sectors) * NsPerSecond + SectorsPerSecond - 1) / SectorsPerSecond;
+}
+
 } // namespace
 
 CdAudioDevice::CdAudioDevice(QObject *parent) : MediaDevice(parent) {}
@@ -28,6 +38,13 @@ MediaError CdAudioDevice::requireDisc()
 {
     if (!m_open)
         return done(DeviceNotOpen);
+    return done(m_toc.tracks.isEmpty() ? NoDisc : NoError);
+}
+
+MediaError CdAudioDevice::requireAudio()
+{
+    if (requireDisc())
+        return m_lastError;
     return done(m_stream ? NoError : NoDisc);
 }
 
@@ -36,24 +53,30 @@ bool CdAudioDevice::isOpen() const
     return m_open;
 }
 
+// A drive without a disc, or with a data disc, opens too: its tray can be
+// opened and its status read; only play needs audio.
 MediaError CdAudioDevice::open(const QString &element, const QString &)
 {
     close();
-    if (const MediaError code = readCdToc(element, m_toc))
-        return done(code);
-    const CdTrack *first = m_toc.firstAudioTrack();
-    auto stream = std::make_unique<Playbin>(element, first->number);
-    if (const MediaError code = stream->preroll(GstMediaDevice::OpenTimeoutMs))
-        return done(code);
-    m_stream = std::move(stream);
-    m_stream->setVolume(m_volume);
-    connect(m_stream.get(), &Playbin::endOfStream, this, &CdAudioDevice::onTrackEnd);
-    connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
+    const MediaError read = readCdToc(element, m_toc);
+    if (read != NoError && read != NoDisc)
+        return done(read);
+    if (const CdTrack *first = m_toc.firstAudioTrack()) {
+        auto stream = std::make_unique<Playbin>(element, first->number);
+        if (const MediaError code = stream->preroll(GstMediaDevice::OpenTimeoutMs)) {
+            m_toc = CdToc();
+            return done(code);
+        }
+        m_stream = std::move(stream);
+        m_stream->setVolume(m_volume);
+        connect(m_stream.get(), &Playbin::endOfStream, this, &CdAudioDevice::onTrackEnd);
+        connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
+        m_track = first->number;
+        m_heldLsn = first->startLsn;
+    }
     m_drive = element;
-    m_track = first->number;
-    m_heldLsn = first->startLsn;
     m_format = TimeFormat::Tmsf;
-    m_mode = Mode::Stopped;
+    m_mode = m_toc.tracks.isEmpty() ? (m_toc.trayOpen ? Mode::Open : Mode::NotReady) : Mode::Stopped;
     m_open = true;
     return done(NoError);
 }
@@ -78,7 +101,7 @@ int CdAudioDevice::currentLsn() const
         return *m_heldLsn;
     const CdTrack *track = m_toc.track(m_track);
     const qint64 ns = qMax<qint64>(m_stream->positionNs(), 0);
-    return track->startLsn + int(qMin<qint64>(ns / NsPerSector, qMax(track->sectors - 1, 0)));
+    return track->startLsn + int(qMin<qint64>(ns * SectorsPerSecond / NsPerSecond, qMax(track->sectors - 1, 0)));
 }
 
 MediaError CdAudioDevice::seekSector(int lsn)
@@ -89,7 +112,7 @@ MediaError CdAudioDevice::seekSector(int lsn)
     if (track->number != m_track && !m_stream->seekTrack(track->number))
         return PlaybackFailed;
     m_track = track->number;
-    if (lsn > track->startLsn && !m_stream->seek((lsn - track->startLsn) * NsPerSector))
+    if (lsn > track->startLsn && !m_stream->seek(sectorNs(lsn - track->startLsn)))
         return PlaybackFailed;
     m_heldLsn = lsn;
     m_atEnd = false;
@@ -98,7 +121,7 @@ MediaError CdAudioDevice::seekSector(int lsn)
 
 MediaError CdAudioDevice::play()
 {
-    if (requireDisc())
+    if (requireAudio())
         return m_lastError;
     if (m_atEnd) {
         if (const MediaError code = seekSector(m_toc.firstAudioTrack()->startLsn))
@@ -114,7 +137,7 @@ MediaError CdAudioDevice::play()
 
 MediaError CdAudioDevice::stop()
 {
-    if (requireDisc())
+    if (requireAudio())
         return m_lastError;
     if (m_mode == Mode::Playing) {
         m_heldLsn = currentLsn();
@@ -138,7 +161,7 @@ MediaError CdAudioDevice::resume()
 
 MediaError CdAudioDevice::seek(qint64 position)
 {
-    if (requireDisc())
+    if (requireAudio())
         return m_lastError;
     const std::optional<int> lsn = cdSector(m_toc, position, m_format);
     const CdTrack *last = m_toc.lastAudioTrack();
@@ -157,7 +180,7 @@ MediaError CdAudioDevice::seek(qint64 position)
 
 MediaError CdAudioDevice::seekToStart()
 {
-    if (requireDisc())
+    if (requireAudio())
         return m_lastError;
     return seek(cdPosition(m_toc, m_toc.firstAudioTrack()->startLsn, m_format));
 }
@@ -180,17 +203,17 @@ TimeFormat CdAudioDevice::timeFormat() const
 // The disc plays to the end of its last audio track.
 qint64 CdAudioDevice::length()
 {
-    if (requireDisc())
+    if (requireAudio())
         return 0;
     const CdTrack *last = m_toc.lastAudioTrack();
     const int end = last->startLsn + last->sectors;
     return m_format == TimeFormat::Milliseconds ? cdPosition(m_toc, end, m_format)
-                                                : cdLength(end - m_toc.firstAudioTrack()->startLsn, m_format);
+                                                : cdLength(m_toc.firstAudioTrack()->startLsn, end, m_format);
 }
 
 qint64 CdAudioDevice::position()
 {
-    if (requireDisc())
+    if (requireAudio())
         return 0;
     return cdPosition(m_toc, currentLsn(), m_format);
 }
@@ -202,7 +225,7 @@ Mode CdAudioDevice::mode()
         return Mode::NotReady;
     }
     done(NoError);
-    return m_stream ? m_mode : Mode::Open;
+    return m_mode;
 }
 
 int CdAudioDevice::trackCount()
@@ -221,7 +244,7 @@ qint64 CdAudioDevice::trackLength(int track)
         done(OutOfRange);
         return 0;
     }
-    return cdLength(found->sectors, m_format);
+    return cdLength(found->startLsn, found->startLsn + found->sectors, m_format);
 }
 
 qint64 CdAudioDevice::trackStart(int track)
@@ -272,13 +295,16 @@ MediaError CdAudioDevice::eject()
         return done(code);
     finishPlay(false);
     m_stream.reset();
+    m_toc = CdToc();
+    m_heldLsn.reset();
+    m_atEnd = false;
     m_mode = Mode::Open;
     return done(NoError);
 }
 
 MediaError CdAudioDevice::setAudioEnabled(bool on)
 {
-    if (requireDisc())
+    if (requireAudio())
         return m_lastError;
     m_stream->setMuted(!on);
     return done(NoError);
@@ -298,6 +324,16 @@ MediaError CdAudioDevice::discIdentity(quint32 &identity)
         return m_lastError;
     identity = m_toc.discId();
     return done(NoError);
+}
+
+std::optional<qint64> CdAudioDevice::toMilliseconds(qint64 position)
+{
+    if (requireDisc())
+        return std::nullopt;
+    const std::optional<int> lsn = cdSector(m_toc, position, m_format);
+    if (!lsn)
+        return std::nullopt;
+    return cdPosition(m_toc, *lsn, TimeFormat::Milliseconds);
 }
 
 MediaError CdAudioDevice::lastError() const

@@ -54,11 +54,13 @@ public:
     MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
     MediaError discIdentity(quint32 &identity) override;
+    std::optional<qint64> toMilliseconds(qint64 position) override;
     MediaError lastError() const override;
 
 private:
     MediaError done(MediaError code);
-    MediaError requireDisc();
+    MediaError requireDisc();  // a disc of any kind is in the drive
+    MediaError requireAudio(); // and it holds audio
     int currentLsn() const;
     MediaError seekSector(int lsn);
     void finishPlay(bool ok);

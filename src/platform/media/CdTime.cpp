@@ -7,6 +7,14 @@ namespace {
 constexpr int SectorsPerSecond = 75;
 constexpr int LeadInSectors = 150;
 
+// A sector lasts 13 1/3 ms. A sector's millisecond is the first whole one
+// inside it (rounded up), and a millisecond's sector is the one holding it
+// (rounded down), so that a sector read in milliseconds leads back to itself.
+qint64 sectorMs(qint64 lsn)
+{
+    return (lsn * 1000 + SectorsPerSecond - 1) / SectorsPerSecond;
+}
+
 qint64 packMsf(qint64 sectors)
 {
     const qint64 minutes = qMin<qint64>(sectors / (60 * SectorsPerSecond), 255);
@@ -40,15 +48,15 @@ qint64 cdPosition(const CdToc &toc, int lsn, TimeFormat format)
         return track->number | (packMsf(qMax(lsn - track->startLsn, 0)) << 8);
     }
     default:
-        return qint64(lsn) * 1000 / SectorsPerSecond;
+        return sectorMs(qMax(lsn, 0));
     }
 }
 
-qint64 cdLength(int sectors, TimeFormat format)
+qint64 cdLength(int fromLsn, int toLsn, TimeFormat format)
 {
     return format == TimeFormat::Milliseconds || format == TimeFormat::Frames
-        ? qint64(sectors) * 1000 / SectorsPerSecond
-        : packMsf(sectors);
+        ? sectorMs(qMax(toLsn, 0)) - sectorMs(qMax(fromLsn, 0))
+        : packMsf(toLsn - fromLsn);
 }
 
 std::optional<int> cdSector(const CdToc &toc, qint64 value, TimeFormat format)

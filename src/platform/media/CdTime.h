@@ -12,8 +12,10 @@ namespace sonavex::media {
 // byte a field (minutes lowest); tmsf is the track number and the time within
 // that track, packed likewise (track lowest).
 qint64 cdPosition(const CdToc &toc, int lsn, TimeFormat format);
-// A length of `sectors`: milliseconds, or minutes-seconds-frames for both CD formats.
-qint64 cdLength(int sectors, TimeFormat format);
+// The length from one sector to another: in milliseconds the difference of
+// their positions (so that start plus length is the next start), otherwise
+// minutes-seconds-frames for both CD formats.
+qint64 cdLength(int fromLsn, int toLsn, TimeFormat format);
 // The sector of a position, or nothing for a value that names no place on the disc.
 std::optional<int> cdSector(const CdToc &toc, qint64 value, TimeFormat format);
 

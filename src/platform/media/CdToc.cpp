@@ -3,6 +3,7 @@
 #include "platform/media/MediaError.h"
 
 #include <cdio/cdio.h>
+#include <cdio/mmc.h>
 
 #include <QFile>
 
@@ -41,7 +42,10 @@ quint32 CdToc::discId() const
     for (const CdTrack &track : tracks)
         sum += digitSum(msfSeconds(track.startLsn));
     const int total = msfSeconds(leadoutLsn) - msfSeconds(tracks.first().startLsn);
-    return (quint32(sum % 0xFF) << 24) | (quint32(total) << 8) | quint32(tracks.size());
+    const quint32 id = (quint32(sum % 0xFF) << 24) | (quint32(total) << 8) | quint32(tracks.size());
+    // The identity is read as a signed 32-bit number: a checksum byte of 128
+    // or more would turn it negative, so its top bit is left out.
+    return id & 0x7FFFFFFFu;
 }
 
 const CdTrack *CdToc::trackAt(int lsn) const
@@ -89,8 +93,10 @@ MediaError readCdToc(const QString &device, CdToc &toc)
         return CdUnavailable;
     const track_t first = cdio_get_first_track_num(cdio.get());
     const track_t count = cdio_get_num_tracks(cdio.get());
-    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0)
+    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
+        toc.trayOpen = mmc_get_tray_status(cdio.get()) == 1;
         return NoDisc;
+    }
     toc.leadoutLsn = cdio_get_track_lsn(cdio.get(), CDIO_CDROM_LEADOUT_TRACK);
     for (track_t i = first; i < first + count; ++i) {
         CdTrack track;
@@ -103,7 +109,7 @@ MediaError readCdToc(const QString &device, CdToc &toc)
         const int end = i + 1 < toc.tracks.size() ? toc.tracks.at(i + 1).startLsn : toc.leadoutLsn;
         toc.tracks[i].sectors = end - toc.tracks.at(i).startLsn;
     }
-    return toc.firstAudioTrack() ? NoError : NoDisc;
+    return NoError;
 }
 
 MediaError ejectCd(const QString &device)

@@ -16,10 +16,12 @@ struct CdTrack {
 };
 
 struct CdToc {
-    QList<CdTrack> tracks; // in disc order
+    QList<CdTrack> tracks; // in disc order; none for an empty drive
     int leadoutLsn = 0;
+    bool trayOpen = false; // an empty drive whose tray is out
 
-    // The disc's identity as the CDDB scheme computes it from the track starts.
+    // The disc's identity as the CDDB scheme computes it from the track starts,
+    // kept to 31 bits.
     quint32 discId() const;
     // The track holding `lsn`, or nullptr.
     const CdTrack *trackAt(int lsn) const;
@@ -29,7 +31,8 @@ struct CdToc {
 };
 
 // Reads the disc in `device` (a drive or a .cue file; empty: the default
-// drive). Returns 0 or the layer's error code.
+// drive). Returns NoError (a data disc too), NoDisc for a drive without a
+// disc, or CdUnavailable when there is no such drive or image.
 MediaError readCdToc(const QString &device, CdToc &toc);
 
 // Opens the drive's tray. Returns 0 or the layer's error code.

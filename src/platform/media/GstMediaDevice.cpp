@@ -388,6 +388,15 @@ MediaError GstMediaDevice::discIdentity(quint32 &identity)
     return done(requireOpen() ? m_lastError : UnsupportedFunction);
 }
 
+std::optional<qint64> GstMediaDevice::toMilliseconds(qint64 position)
+{
+    if (m_cd)
+        return m_cd->toMilliseconds(position);
+    if (requireOpen())
+        return std::nullopt;
+    return m_timeline.toMs(position, m_format);
+}
+
 MediaError GstMediaDevice::lastError() const
 {
     if (m_cd)

@@ -57,6 +57,7 @@ public:
     MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
     MediaError discIdentity(quint32 &identity) override;
+    std::optional<qint64> toMilliseconds(qint64 position) override;
     MediaError lastError() const override;
 
     // How long open waits for the medium to become ready.

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace sonavex::media {
@@ -101,6 +103,14 @@ public:
     {
         Q_UNUSED(identity);
         return UnsupportedFunction;
+    }
+    // Milliseconds, on the scale position() reads in milliseconds, of a
+    // position given in the current time format; nothing when it names no
+    // place. Positions of the CD formats pack their fields into numbers that
+    // do not sort in time order, so compare them this way.
+    virtual std::optional<qint64> toMilliseconds(qint64 position)
+    {
+        return timeFormat() == TimeFormat::Milliseconds ? std::optional<qint64>(position) : std::nullopt;
     }
     virtual MediaError lastError() const = 0;
 

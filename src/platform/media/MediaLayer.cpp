@@ -70,6 +70,29 @@ int currentTrack(MediaDevice &device)
     return int(tmsf & 0xFF);
 }
 
+// Position and length in milliseconds whatever the device's time format, for
+// comparing positions: the CD formats do not sort in time order.
+struct MsReading {
+    qint64 position = 0;
+    qint64 length = 0;
+    MediaError error = NoError;
+};
+
+MsReading readMilliseconds(MediaDevice &device)
+{
+    const TimeFormat format = device.timeFormat();
+    // A device that counts frames only: a frame taken as up to a second.
+    const qint64 unitMs =
+        format == TimeFormat::Milliseconds || device.setTimeFormat(TimeFormat::Milliseconds) == NoError ? 1 : 1000;
+    MsReading reading;
+    reading.position = device.position() * unitMs;
+    reading.length = device.length() * unitMs;
+    reading.error = device.lastError();
+    if (device.timeFormat() != format)
+        device.setTimeFormat(format);
+    return reading;
+}
+
 QString rectText(const QRect &rect)
 {
     return QStringLiteral("%1 %2 %3 %4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
@@ -283,13 +306,14 @@ MediaError MediaLayer::play(Entry &entry, const Command &command)
     }
     entry.stopAt.reset();
     if (command.to) {
-        const qint64 length = device.length();
-        if (device.lastError())
-            return device.lastError();
-        if (*command.to < 0 || *command.to > length)
+        const MsReading now = readMilliseconds(device);
+        if (now.error)
+            return now.error;
+        const std::optional<qint64> to = *command.to < 0 ? std::nullopt : device.toMilliseconds(*command.to);
+        if (!to || *to > now.length)
             return OutOfRange;
-        if (*command.to < length) {
-            entry.stopAt = *command.to;
+        if (*to < now.length) {
+            entry.stopAt = *to;
             m_stopTimer.start();
         }
     }
@@ -303,13 +327,13 @@ MediaError MediaLayer::play(Entry &entry, const Command &command)
 // "wait": the command returns once play has ended (polled: a completion
 // notice may still be on its way from an earlier play). User input is held back
 // meanwhile; a stalled medium cannot hold the program for longer than its
-// remaining length (taking a frame as up to a second) and two seconds.
+// remaining length and two seconds.
 void MediaLayer::waitForPlay(Entry &entry)
 {
     MediaDevice &device = *entry.device;
-    const qint64 remaining = qMax<qint64>(device.length() - device.position(), 0);
-    const qint64 unitMs = device.timeFormat() == TimeFormat::Frames ? 1000 : 1;
-    const QDeadlineTimer deadline(qMin<qint64>(remaining, qint64(1) << 31) * unitMs + 2000);
+    const MsReading now = readMilliseconds(device);
+    const qint64 remaining = qMax<qint64>(now.length - now.position, 0);
+    const QDeadlineTimer deadline(qMin<qint64>(remaining, qint64(1) << 40) + 2000);
     QEventLoop loop;
     QTimer poll;
     connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -331,7 +355,7 @@ void MediaLayer::stopAtEnds()
         MediaDevice &device = *entry->device;
         if (device.mode() != Mode::Playing) {
             entry->stopAt.reset();
-        } else if (device.position() >= *entry->stopAt) {
+        } else if (readMilliseconds(device).position >= *entry->stopAt) {
             device.stop();
             entry->stopAt.reset();
         } else {
@@ -360,8 +384,10 @@ MediaError MediaLayer::status(Entry &entry, const Command &command, QString &ans
         answer = modeText(device.mode());
     else if (item == QLatin1String("ready"))
         answer = boolText(device.isOpen());
-    else if (item == QLatin1String("media present"))
-        answer = boolText(device.mode() != Mode::Open);
+    else if (item == QLatin1String("media present")) {
+        const Mode mode = device.mode(); // an empty drive is open or not ready
+        answer = boolText(mode != Mode::Open && mode != Mode::NotReady);
+    }
     else if (item == QLatin1String("time format"))
         answer = timeFormatText(format);
     else if (item == QLatin1String("number of tracks"))

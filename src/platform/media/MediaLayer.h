@@ -45,7 +45,7 @@ private:
         QString alias;
         QString element;
         std::unique_ptr<MediaDevice> device;
-        std::optional<qint64> stopAt; // "play ... to n"
+        std::optional<qint64> stopAt; // "play ... to n", in milliseconds
     };
 
     MediaError run(const Command &command, QString &answer);

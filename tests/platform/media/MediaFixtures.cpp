@@ -93,6 +93,16 @@ MediaFixtures::MediaFixtures()
     write(QStringLiteral("disc.cue"), "FILE \"disc.bin\" BINARY\n"
                                       "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                                       "  TRACK 02 AUDIO\n    INDEX 01 00:00:30\n");
+    // Track starts that are no multiple of 3 sectors: 31 and 59 sectors in,
+    // where milliseconds rounded down twice fall into the track before.
+    const auto sectors = [&track](int count) { return track.left(count * 2352).leftJustified(count * 2352, '\0'); };
+    write(QStringLiteral("odd.bin"), sectors(31) + sectors(28) + sectors(30).repeated(5) + sectors(16));
+    write(QStringLiteral("odd.cue"), "FILE \"odd.bin\" BINARY\n"
+                                     "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                     "  TRACK 02 AUDIO\n    INDEX 01 00:00:31\n"
+                                     "  TRACK 03 AUDIO\n    INDEX 01 00:00:59\n");
+    write(QStringLiteral("data.bin"), QByteArray(30 * 2352, '\0'));
+    write(QStringLiteral("data.cue"), "FILE \"data.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
     QFile mpg(path(QStringLiteral("clip.mpg")));
     m_ready = mpg.open(QIODevice::ReadOnly);
     write(QStringLiteral("clip.dat"), videoCdFile(mpg.readAll()));

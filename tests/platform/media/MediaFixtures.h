@@ -13,8 +13,10 @@ public:
     // Path of a fixture by file name: tone.wav, tone.mp3 (Xing header),
     // cbr.mp3 (no Xing header), tone.mp2, tune.mid, tune.rmi, clip.avi,
     // clip.mpg (MPEG-1 program stream, video and audio), clip.dat (VideoCD),
-    // disc.cue (a CD image of two 0.4 s audio tracks); tone.flac, tone.ogg,
-    // tone.opus, tone.m4a, clip.webm, clip.mp4, clip.mkv, clip.mov.
+    // disc.cue (a CD image of two 0.4 s audio tracks), odd.cue (tracks of 31,
+    // 28 and 166 sectors: starts at 31 and 59, 3 s in all), data.cue (one
+    // data track); tone.flac, tone.ogg, tone.opus, tone.m4a, clip.webm,
+    // clip.mp4, clip.mkv, clip.mov.
     QString path(const QString &name) const;
     // Writes `bytes` to a new file in the fixture folder and returns its path.
     QString write(const QString &name, const QByteArray &bytes) const;

@@ -17,7 +17,12 @@ private Q_SLOTS:
     void discIdentityFromToc();
     void timeFormats_data();
     void timeFormats();
+    void everySectorRoundTripsThroughMilliseconds();
     void opensImageWithTracks();
+    void trackStartsLandInTheirTracks();
+    void emptyAndDataDiscsOpen();
+    void playToAndWaitCompareTimes_data();
+    void playToAndWaitCompareTimes();
     void playsOnIntoNextTrack();
     void pauseReportsStopped();
     void commandStrings_data();
@@ -38,6 +43,32 @@ CdToc threeTracks()
     return toc;
 }
 
+// Track starts that are no multiple of 3 sectors: 301 sectors is 4013 1/3 ms.
+CdToc oddTracks()
+{
+    CdToc toc;
+    toc.tracks = {{1, 0, 301, true}, {2, 301, 226, true}, {3, 527, 373, true}};
+    toc.leadoutLsn = 900;
+    return toc;
+}
+
+// Twelve tracks whose checksum byte is 132: the plain formula gives 2214896908.
+CdToc twelveTracks()
+{
+    CdToc toc;
+    const int seconds[] = {0, 13, 200, 271, 359, 444, 588, 689, 777, 899, 988, 1099};
+    const int frames[] = {0, 33, 7, 0, 12, 0, 40, 0, 1, 2, 0, 5};
+    for (int i = 0; i < 12; ++i)
+        toc.tracks.append({i + 1, seconds[i] * 75 + frames[i], 0, true});
+    toc.leadoutLsn = 1189 * 75 + 20;
+    return toc;
+}
+
+QString tmsf(int track, int minutes, int seconds, int frames)
+{
+    return QString::number(track | minutes << 8 | seconds << 16 | qint64(frames) << 24);
+}
+
 } // namespace
 
 void TestCdAudioDevice::initTestCase()
@@ -51,6 +82,9 @@ void TestCdAudioDevice::discIdentityFromToc()
 {
     QCOMPARE(threeTracks().discId(), 0x11000c03u);
     QCOMPARE(CdToc().discId(), 0u);
+    // Read as a signed 32-bit number the identity must stay positive; the
+    // rest of the formula (track count, playing time) is kept.
+    QCOMPARE(twelveTracks().discId(), 0x0404a50cu);
 }
 
 void TestCdAudioDevice::timeFormats_data()
@@ -65,6 +99,9 @@ void TestCdAudioDevice::timeFormats_data()
     QTest::newRow("msf track 3") << 525 << int(TimeFormat::Msf) << qint64(0x000900);
     QTest::newRow("tmsf track 2") << 300 << int(TimeFormat::Tmsf) << qint64(0x02);
     QTest::newRow("tmsf inside") << 300 + 76 << int(TimeFormat::Tmsf) << qint64(0x02 | (0x01 << 16) | (0x01 << 24));
+    QTest::newRow("ms sector 1") << 1 << int(TimeFormat::Milliseconds) << qint64(14);
+    QTest::newRow("ms sector 301") << 301 << int(TimeFormat::Milliseconds) << qint64(4014);
+    QTest::newRow("ms sector 527") << 527 << int(TimeFormat::Milliseconds) << qint64(7027);
 }
 
 // Every format maps a sector to its value and back.
@@ -79,6 +116,24 @@ void TestCdAudioDevice::timeFormats()
     QCOMPARE(cdSector(toc, value, TimeFormat(format)), std::optional<int>(lsn));
     QCOMPARE(cdSector(toc, 0x3C00, TimeFormat::Msf), std::nullopt); // 60 seconds is no field value
     QCOMPARE(cdSector(toc, 0x04, TimeFormat::Tmsf), std::nullopt);  // no track 4
+}
+
+void TestCdAudioDevice::everySectorRoundTripsThroughMilliseconds()
+{
+    const CdToc toc = oddTracks();
+    for (int lsn = 0; lsn <= toc.leadoutLsn; ++lsn) {
+        const qint64 ms = cdPosition(toc, lsn, TimeFormat::Milliseconds);
+        QCOMPARE(cdSector(toc, ms, TimeFormat::Milliseconds), std::optional<int>(lsn));
+        // The millisecond before belongs to the sector before.
+        if (lsn > 0)
+            QCOMPARE(cdSector(toc, ms - 1, TimeFormat::Milliseconds), std::optional<int>(lsn - 1));
+    }
+    // A track's start plus its length is the next track's start, and the
+    // last track ends at the end of the disc.
+    for (const CdTrack &track : toc.tracks)
+        QCOMPARE(cdPosition(toc, track.startLsn, TimeFormat::Milliseconds)
+                     + cdLength(track.startLsn, track.startLsn + track.sectors, TimeFormat::Milliseconds),
+                 cdPosition(toc, track.startLsn + track.sectors, TimeFormat::Milliseconds));
 }
 
 void TestCdAudioDevice::opensImageWithTracks()
@@ -125,6 +180,104 @@ void TestCdAudioDevice::playsOnIntoNextTrack()
 
     QCOMPARE(device.play(), 0); // from the end: back to the start
     QTRY_VERIFY(device.position() > 0 && device.position() < 400);
+}
+
+// The player opens a track by seeking to its start read in milliseconds,
+// repeats it by seeking there again, and ends an introduction by seeking to
+// the length.
+void TestCdAudioDevice::trackStartsLandInTheirTracks()
+{
+    GstMediaDevice device;
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("odd.cue")), QStringLiteral("CDAudio")), 0);
+    QCOMPARE(device.setTimeFormat(TimeFormat::Milliseconds), 0);
+    QCOMPARE(device.trackCount(), 3);
+    for (int track = 1; track <= 3; ++track) {
+        const qint64 start = device.trackStart(track);
+        QCOMPARE(device.seek(start), 0);
+        QCOMPARE(device.position(), start);
+        QCOMPARE(device.setTimeFormat(TimeFormat::Tmsf), 0);
+        QCOMPARE(device.position(), qint64(track)); // the track's own first sector
+        QCOMPARE(device.setTimeFormat(TimeFormat::Milliseconds), 0);
+        const qint64 end = start + device.trackLength(track);
+        QCOMPARE(end, track < 3 ? device.trackStart(track + 1) : device.length());
+    }
+    QCOMPARE(device.trackStart(2), 414);
+    QCOMPARE(device.trackLength(3), 2213);
+
+    // Repeating track 2 from its start read back: no drift.
+    const qint64 start = device.trackStart(2);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QCOMPARE(device.seek(start), 0);
+        QCOMPARE(device.position(), start);
+    }
+    QCOMPARE(device.seek(device.trackStart(3) + device.trackLength(3)), 0);
+    QCOMPARE(device.position(), device.length());
+}
+
+// A drive holding a data disc opens as a CD audio device: its tray can be
+// opened and its status read, only play fails.
+void TestCdAudioDevice::emptyAndDataDiscsOpen()
+{
+    MediaLayer layer;
+    QString result;
+    QCOMPARE(layer.sendString(QStringLiteral("open \"%1\" type cdaudio alias cd")
+                                  .arg(m_fixtures->path(QStringLiteral("data.cue"))),
+                              result),
+             0);
+    QCOMPARE(layer.sendString(QStringLiteral("status cd media present"), result), 0);
+    QCOMPARE(result, QStringLiteral("true"));
+    QCOMPARE(layer.sendString(QStringLiteral("status cd mode"), result), 0);
+    QCOMPARE(result, QStringLiteral("stopped"));
+    QCOMPARE(layer.sendString(QStringLiteral("status cd number of tracks"), result), 0);
+    QCOMPARE(result, QStringLiteral("1"));
+    QCOMPARE(layer.sendString(QStringLiteral("play cd"), result), int(NoDisc));
+    QCOMPARE(layer.sendString(QStringLiteral("status cd length"), result), int(NoDisc));
+
+    // No such drive or image at all.
+    QCOMPARE(layer.sendString(QStringLiteral("open \"%1\" type cdaudio alias none")
+                                  .arg(m_fixtures->path(QStringLiteral("missing.cue"))),
+                              result),
+             int(CdUnavailable));
+}
+
+// Positions in tmsf and msf are packed fields, lowest first, that do not
+// sort in time order: five frames into track 1 (0x05000001) is a larger
+// number than track 2 (2), and 00:02:20 (0x140200) than 00:03:00 (0x300).
+void TestCdAudioDevice::playToAndWaitCompareTimes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<qint64>("stopsFrom"); // ms
+    QTest::addColumn<qint64>("stopsBefore");
+
+    QTest::newRow("tmsf from track 1 to track 2") << "tmsf" << "play cd from 1 to 2 wait" << qint64(414) << qint64(500);
+    QTest::newRow("tmsf wait from inside track 1")
+        << "tmsf" << QStringLiteral("play cd from %1 wait").arg(tmsf(1, 0, 0, 5)) << qint64(3000) << qint64(3001);
+    QTest::newRow("msf into track 3") << "msf"
+                                      << QStringLiteral("play cd from %1 to %2 wait").arg(0x140200).arg(0x000300)
+                                      << qint64(1000) << qint64(1100);
+}
+
+void TestCdAudioDevice::playToAndWaitCompareTimes()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, command);
+    QFETCH(qint64, stopsFrom);
+    QFETCH(qint64, stopsBefore);
+
+    MediaLayer layer;
+    QString result;
+    QCOMPARE(layer.sendString(QStringLiteral("open \"%1\" type cdaudio alias cd")
+                                  .arg(m_fixtures->path(QStringLiteral("odd.cue"))),
+                              result),
+             0);
+    QCOMPARE(layer.sendString(QStringLiteral("set cd time format ") + format, result), 0);
+    QCOMPARE(layer.sendString(command, result), 0);
+    QCOMPARE(layer.sendString(QStringLiteral("status cd mode"), result), 0);
+    QCOMPARE(result, QStringLiteral("stopped"));
+    QCOMPARE(layer.sendString(QStringLiteral("set cd time format milliseconds"), result), 0);
+    QCOMPARE(layer.sendString(QStringLiteral("status cd position"), result), 0);
+    QVERIFY2(result.toLongLong() >= stopsFrom && result.toLongLong() < stopsBefore, qPrintable(result));
 }
 
 void TestCdAudioDevice::pauseReportsStopped()

@@ -13,6 +13,7 @@
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
+#include "platform/media/AudioDiscFolders.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -312,6 +313,8 @@ void BrowseController::chdrive2Click()
 
 void BrowseController::Refreshdrives1Click()
 {
+    // Audio discs are no mounts: the drives are asked for their discs again.
+    media::audioDiscFolders().refresh();
     platform::refreshDrives();
     // Both strips are rebuilt; a stale remembered tab of either is reported after.
     std::exception_ptr failure;

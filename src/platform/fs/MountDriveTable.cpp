@@ -1,5 +1,6 @@
 #include "platform/fs/MountDriveTable.h"
 
+#include "platform/fs/AudioDiscDrives.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
 
@@ -173,6 +174,7 @@ void MountDriveTable::refresh()
             if (decodeName(mount.mountPoint) == drive.root && mount.source.startsWith("/dev/"))
                 drive.label = labels.value(QFileInfo(decodeName(mount.source)).canonicalFilePath());
     }
+    appendAudioDiscDrives(drives, media::audioDiscFolders().discs());
     m_drives = std::move(drives);
 }
 

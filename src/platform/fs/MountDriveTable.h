@@ -42,6 +42,8 @@ QList<Drive> assignDriveLetters(const QList<MountInfoEntry> &mounts,
 // POLLPRI) or on refresh(): queries, which every folder change makes, touch
 // neither the table nor any mount point, so a stalled network mount cannot
 // hold up the window.
+// The optical drives holding audio discs follow, as the last refresh of
+// their folders found them (each on the next free letter).
 class MountDriveTable : public DriveTable {
 public:
     // Gives the text of the mount table.

@@ -1,0 +1,96 @@
+// Optical drives holding audio discs as folders of track files, and as drives.
+
+#include "MediaFixtures.h"
+
+#include "platform/fs/AudioDiscDrives.h"
+#include "platform/media/AudioDiscFolders.h"
+#include "platform/media/CdToc.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace sonavex;
+using namespace sonavex::media;
+
+class TestAudioDiscFolders : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void foldersFollowTheDiscs();
+    void trackFileNamesItsTrack();
+    void discsTakeTheNextFreeLetters();
+
+private:
+    std::unique_ptr<MediaFixtures> m_fixtures;
+};
+
+void TestAudioDiscFolders::initTestCase()
+{
+    m_fixtures = std::make_unique<MediaFixtures>();
+    if (!m_fixtures->ready())
+        QSKIP("sox or a GStreamer encoder is missing: cannot make the fixtures");
+}
+
+// A drive with an audio disc gets a folder of one track file per track; a
+// data disc, an empty drive and a missing one get none; a disc that goes
+// takes its folder with it, files of anyone else's excepted.
+void TestAudioDiscFolders::foldersFollowTheDiscs()
+{
+    QTemporaryDir base;
+    QStringList devices{m_fixtures->path("data.cue"), m_fixtures->path("missing.cue"), m_fixtures->path("odd.cue")};
+    AudioDiscFolders folders(base.path(), [&] { return devices; });
+    QVERIFY(folders.discs().isEmpty()); // not asked before the first refresh
+    QCOMPARE(folders.deviceFor("/anywhere/Track01.cda"), QString());
+
+    folders.refresh();
+    QCOMPARE(folders.discs().size(), 1);
+    const AudioDisc disc = folders.discs().first();
+    QCOMPARE(disc.device, m_fixtures->path("odd.cue"));
+    QCOMPARE(disc.folder, base.filePath("odd.cue"));
+    QCOMPARE(disc.tracks, 3);
+    QCOMPARE(QDir(disc.folder).entryList(QDir::Files), (QStringList{"Track01.cda", "Track02.cda", "Track03.cda"}));
+    QCOMPARE(folders.deviceFor(disc.folder + "/Track02.cda"), disc.device);
+    QCOMPARE(folders.deviceFor("/elsewhere/Track02.cda"), disc.device); // the first audio disc
+
+    // The same disc in a second drive of that name.
+    devices << m_fixtures->path("odd.cue");
+    folders.refresh();
+    QCOMPARE(folders.discs().size(), 2);
+    QCOMPARE(folders.discs().at(1).folder, base.filePath("odd.cue-2"));
+
+    QFile(base.filePath("odd.cue/notes.txt")).open(QIODevice::WriteOnly);
+    devices.clear();
+    folders.refresh();
+    QVERIFY(folders.discs().isEmpty());
+    QVERIFY(!QFileInfo::exists(base.filePath("odd.cue-2")));
+    QCOMPARE(QDir(base.filePath("odd.cue")).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+void TestAudioDiscFolders::trackFileNamesItsTrack()
+{
+    const QByteArray bytes = AudioDiscFolders::trackFile(3, 0x04000002, 59, 166);
+    QCOMPARE(bytes.size(), 44);
+    QCOMPARE(bytes.left(4), "RIFF");
+    QCOMPARE(bytes.mid(8, 8), "CDDAfmt ");
+    QCOMPARE(bytes.mid(22, 2), QByteArray::fromHex("0300"));           // track
+    QCOMPARE(bytes.mid(24, 4), QByteArray::fromHex("02000004"));       // identity
+    QCOMPARE(bytes.mid(28, 8), QByteArray::fromHex("3b000000a6000000")); // start, sectors
+    QCOMPARE(bytes.mid(36, 4), QByteArray::fromHex("3b020000"));       // 00:02:59 with the lead-in
+}
+
+void TestAudioDiscFolders::discsTakeTheNextFreeLetters()
+{
+    QList<platform::Drive> drives{{QChar('C'), dtFixed, "/", {}},
+                                  {QChar('D'), dtFixed, "/home", {}},
+                                  {QChar('F'), dtNetwork, "/net", {}}};
+    platform::appendAudioDiscDrives(drives, {{"/dev/sr0", "/run/user/1/sonavex-cd/sr0", 12},
+                                             {"/dev/sr1", "/run/user/1/sonavex-cd/sr1", 3}});
+    QCOMPARE(drives.size(), 5);
+    QCOMPARE(drives.at(3).letter, QChar('E'));
+    QCOMPARE(drives.at(3).type, dtCDROM);
+    QCOMPARE(drives.at(3).root, "/run/user/1/sonavex-cd/sr0");
+    QCOMPARE(drives.at(4).letter, QChar('G'));
+}
+
+QTEST_MAIN(TestAudioDiscFolders)
+#include "tst_audiodiscfolders.moc"

@@ -109,10 +109,13 @@ MediaError CdAudioDevice::seekSector(int lsn)
     const CdTrack *track = m_toc.trackAt(lsn);
     if (!track || !track->audio)
         return OutOfRange;
-    if (track->number != m_track && !m_stream->seekTrack(track->number))
+    // Within the track the stream plays, even its start needs a seek: the
+    // stream may stand anywhere in it, or at its end.
+    const bool otherTrack = track->number != m_track;
+    if (otherTrack && !m_stream->seekTrack(track->number))
         return PlaybackFailed;
     m_track = track->number;
-    if (lsn > track->startLsn && !m_stream->seek(sectorNs(lsn - track->startLsn)))
+    if ((lsn > track->startLsn || !otherTrack) && !m_stream->seek(sectorNs(lsn - track->startLsn)))
         return PlaybackFailed;
     m_heldLsn = lsn;
     m_atEnd = false;

@@ -14,7 +14,9 @@
 #include "core/CommandTable.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
+#include "platform/media/AudioDiscFolders.h"
 #include "platform/media/GstMediaDevice.h"
+#include "player/CdDescriptionFile.h"
 #include "player/FileListPlayList.h"
 #include "player/MediaViewsController.h"
 #include "player/PlayModes.h"
@@ -30,9 +32,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -104,6 +109,13 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_find->bind(commands);
     m_favorites->bind(commands);
     m_player->bind(commands);
+    // The eject item reaches into the left pane and the pop-up menu.
+    commands.bind(QStringLiteral("PopupMenu1Popup"),
+                  [this] { m_ui->EjectCDdisk1->setEnabled(m_player->deviceTypeIsCdAudio()); });
+    commands.bind(QStringLiteral("EjectCDdisk1Click"), [this] {
+        if (m_player->EjectCDdisk1Click())
+            m_ui->DirectoryListBox1->setDrive(QChar(u'C'));
+    });
     commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
     connectCommands(*m_ui, this, commands);
@@ -139,6 +151,12 @@ void TMusicForm::createPlayer()
         .Timeelapsed1 = m_ui->Timeelapsed1,
         .Timeestimated1 = m_ui->Timeestimated1};
     m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList, widgets, this);
+    // The CD description file lies beside the settings file.
+    m_cdDescriptions = std::make_unique<CdDescriptionFile>(
+        QFileInfo(platform::IniSettingsStore::defaultPath()).dir().filePath(QStringLiteral("cdplayer.ini")),
+        *m_mediaPlayer);
+    m_player->setCdDescriptions(m_cdDescriptions.get());
+    m_player->setCdDriveOf([](const QString &file) { return media::audioDiscFolders().deviceFor(file); });
 
     PlayerController *p = m_player;
     connect(m_ui->Timer1, &QTimer::timeout, p, &PlayerController::Timer1Timer);
@@ -158,6 +176,10 @@ void TMusicForm::createPlayer()
     connect(p, &PlayerController::idleStatusTextChanged, this, [this](const QString &text) { IdleStatusText = text; });
     connect(p, &PlayerController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
     connect(p, &PlayerController::closeRequested, this, &QWidget::close);
+    connect(p, &PlayerController::discListed, m_ui->ListBox3, [this](const QStringList &lines) {
+        m_ui->ListBox3->clear();
+        m_ui->ListBox3->addItems(lines);
+    });
 
     m_remote = new RemotePlayer({.player = p, .device = m_mediaPlayer, .list = m_playList.get(), .settings = &m_settings,
                                  .widgets = widgets, .window = this},

@@ -25,6 +25,7 @@ class PlayerController;
 class RemotePlayer;
 class MediaViewsController;
 class TAviWin;
+class CdDescriptionFile;
 namespace media {
 class MediaDevice;
 }
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<FileListPlayList> m_playList;
     PlayerController *m_player = nullptr;
     RemotePlayer *m_remote = nullptr;
+    std::unique_ptr<CdDescriptionFile> m_cdDescriptions;
     TAviWin *m_videoWindow = nullptr;
     MediaViewsController *m_views = nullptr;
     bool m_activated = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sonavex {
 
@@ -16,6 +17,11 @@ class CdDescriptionSource {
 public:
     virtual ~CdDescriptionSource() = default;
     virtual CdDescription ReadCDDescription(int trackIndex) = 0;
+    // The titles of the first `count` tracks, empty where none is known.
+    virtual QStringList readTrackTitles(int count)
+    {
+        return QStringList(count, QString());
+    }
 };
 
 } // namespace sonavex

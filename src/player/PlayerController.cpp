@@ -11,6 +11,7 @@
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MediaError.h"
 #include "player/CdDescription.h"
+#include "player/CdDiscListing.h"
 #include "player/DeviceTypes.h"
 #include "player/MediaKind.h"
 #include "player/MediaViews.h"
@@ -104,6 +105,16 @@ void PlayerController::setMediaViews(MediaViews *views)
 void PlayerController::setCdDescriptions(CdDescriptionSource *source)
 {
     m_cd = source;
+}
+
+void PlayerController::setCdDriveOf(std::function<QString(const QString &)> driveOf)
+{
+    m_cdDriveOf = std::move(driveOf);
+}
+
+bool PlayerController::deviceTypeIsCdAudio() const
+{
+    return m_deviceType == media::deviceTypes::CdAudio;
 }
 
 void PlayerController::setAppReady(bool ready)
@@ -204,7 +215,7 @@ void PlayerController::PauseBtnClick()
     Q_EMIT statusTextChanged(paused ? QStringLiteral("Paused") : playingLine());
 }
 
-void PlayerController::StopBtnClick()
+void PlayerController::StopBtnClick(StopOrigin origin)
 {
     if (m_w.Timer5->isActive()) {
         m_w.Timer5->stop();
@@ -213,11 +224,24 @@ void PlayerController::StopBtnClick()
     if (m_state.PlayState == 0)
         return;
     m_device.stop();
+    if (origin == StopOrigin::Transport && m_settings.AutoEject && m_state.IsCDTrack
+        && m_device.capabilities().canEject)
+        m_device.eject();
     m_device.close();
     m_state.PlayState = 0;
     disableItemTimers();
     Q_EMIT statusTextChanged(QStringLiteral("Stopped."));
     m_w.Label3->setText(QStringLiteral("Stopped."));
+}
+
+bool PlayerController::EjectCDdisk1Click()
+{
+    if (!deviceTypeIsCdAudio())
+        return false;
+    // Without an open device the stop fails and nothing is ejected.
+    if (m_device.stop() == 0 && m_device.capabilities().canEject)
+        m_device.eject();
+    return true;
 }
 
 void PlayerController::ComboBox1Change()
@@ -311,6 +335,7 @@ void PlayerController::OpenAndPlay()
     QString detail;
     if (m_state.IsCDTrack) {
         detail = QStringLiteral("%1 (%2)").arg(m_state.Disc.TrackTitle, m_state.Disc.DiscArtist);
+        Q_EMIT discListed(discListing());
     } else {
         detail = platform::displayName(m_list.selectedPath());
         Q_EMIT fileOpened(m_state.CurrentFile);
@@ -332,7 +357,8 @@ void PlayerController::OpenAndPlay()
 bool PlayerController::openCDTrack(int trackIndex)
 {
     m_deviceType = media::deviceTypes::CdAudio;
-    if (m_device.open(QString(), m_deviceType) != media::NoError)
+    const QString drive = m_cdDriveOf ? m_cdDriveOf(m_state.CurrentFile) : QString();
+    if (m_device.open(drive, m_deviceType) != media::NoError)
         return false;
     m_state.IsCDTrack = true;
     m_device.setTimeFormat(TimeFormat::Milliseconds);
@@ -358,6 +384,16 @@ QString PlayerController::playingLine() const
             .arg(m_state.Disc.TrackTitle, m_state.Disc.DiscTitle, m_state.Disc.DiscArtist);
     return QStringLiteral("Playing file: %1 (Size: %2)")
         .arg(platform::displayName(m_list.selectedPath()), QString::number(m_state.FileSizeInPlay));
+}
+
+QStringList PlayerController::discListing()
+{
+    const int count = qMax(m_device.trackCount(), 0);
+    QList<qint64> lengths;
+    for (int track = 1; track <= count; ++track)
+        lengths.append(m_device.trackLength(track));
+    const QStringList titles = m_cd ? m_cd->readTrackTitles(count) : QStringList();
+    return cdDiscListing(m_state.Disc, titles, lengths);
 }
 
 void PlayerController::setBlinking(bool on)

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace sonavex {
 
 struct Settings;
@@ -19,6 +21,10 @@ class CommandTable;
 namespace media {
 class MediaDevice;
 }
+
+// Who stops play: the transport's Stop command (button, menu, Ctrl+S, Esc)
+// ejects a CD when AutoEject is on; the stop a file operation runs first does not.
+enum class StopOrigin { FileOperation, Transport };
 
 // Opening, transport and the play run through the left file list. Every
 // step runs from a user command or a timer tick; the handlers carry the names
@@ -37,6 +43,9 @@ public:
     // show nothing and CDs have no names.
     void setMediaViews(MediaViews *views);
     void setCdDescriptions(CdDescriptionSource *source);
+    // The CD drive (or image) a ".cda" file stands for; until set, and where
+    // it answers empty, the device's default drive.
+    void setCdDriveOf(std::function<QString(const QString &trackFile)> driveOf);
     void setAppReady(bool ready);
     // A drag out of the left file list holds the end of the item in play.
     void setDragging(bool dragging);
@@ -54,7 +63,10 @@ public:
     // Transport.
     void PlayBtnClick();
     void PauseBtnClick();
-    void StopBtnClick();
+    void StopBtnClick(StopOrigin origin = StopOrigin::FileOperation);
+    // Stops and ejects the disc while the device type is CD audio; true
+    // when it did (the left pane then leaves the disc), false otherwise.
+    bool EjectCDdisk1Click();
     void ComboBox1Change();
     void ApplyDeviceType();
     void OpenAndPlay();
@@ -74,6 +86,7 @@ public:
     const PlayerState &state() const { return m_state; }
     // The device type named at the last open ("" for AutoSelect).
     QString deviceType() const { return m_deviceType; }
+    bool deviceTypeIsCdAudio() const;
 
 Q_SIGNALS:
     // The main window caption and the task bar text.
@@ -81,6 +94,8 @@ Q_SIGNALS:
     void idleStatusTextChanged(const QString &text);
     // The status line (StatusBar3) shows this text.
     void statusTextChanged(const QString &text);
+    // A CD track has started: the lines that show its disc.
+    void discListed(const QStringList &lines);
     // Continuous play with ExitAfterLast reached the end of the list: close
     // the main window (with its confirmation). The end of an item raises it
     // once; Timer1 is held while it is handled.
@@ -95,6 +110,7 @@ private:
     bool openCDTrack(int trackIndex);
     void showPicture();
     QString playingLine() const;
+    QStringList discListing();
     void setBlinking(bool on);
     void disableItemTimers();
     void selectItem(int index, bool forceChange);
@@ -110,6 +126,7 @@ private:
     ShuffleRound m_shuffle;
     MediaViews *m_views;
     CdDescriptionSource *m_cd = nullptr;
+    std::function<QString(const QString &)> m_cdDriveOf;
     QString m_deviceType;
     bool m_appReady = false;
     bool m_dragging = false;

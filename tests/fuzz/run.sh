@@ -21,7 +21,8 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fuzzers=("${@:2}")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(fuzz_command_string fuzz_picture_jpeg fuzz_picture_wmf fuzz_picture_formats)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(fuzz_command_string fuzz_picture_jpeg fuzz_picture_wmf fuzz_picture_formats
+                                             fuzz_cd_description)
 cmake --build "$build_dir" --target "${fuzzers[@]}" -j2
 
 # Leak checks stay off: GLib and Qt keep process-lifetime allocations that
@@ -31,12 +32,16 @@ export QT_QPA_PLATFORM=offscreen
 
 failed=0
 for fuzzer in "${fuzzers[@]}"; do
-  # Seeds: corpus/ for the command strings, corpus-<kind>/ for pictures.
+  # Seeds: corpus/ for the command strings, corpus-<kind>/ for pictures,
+  # corpus-cd/ for the CD description file.
   seeds="$source_dir/tests/fuzz/corpus"
   dict=(-dict="$source_dir/tests/fuzz/commands.dict")
   if [[ $fuzzer == fuzz_picture_* ]]; then
     seeds="$source_dir/tests/fuzz/corpus-${fuzzer#fuzz_picture_}"
     dict=()
+  elif [[ $fuzzer == fuzz_cd_description ]]; then
+    seeds="$source_dir/tests/fuzz/corpus-cd"
+    dict=(-dict="$source_dir/tests/fuzz/cd.dict")
   fi
   corpus="$build_dir/fuzz-corpus-$fuzzer"
   mkdir -p "$corpus"

@@ -153,12 +153,23 @@ public:
     qint64 trackLength(int track) override { return trackLengths.value(track - 1); }
     qint64 trackStart(int track) override { return trackStarts.value(track - 1); }
 
-    media::Capabilities capabilities() const override { return {}; }
+    // A CD drive can eject.
+    media::Capabilities capabilities() const override
+    {
+        if (!m_open)
+            return {};
+        const bool cd = m_type == QLatin1String("CDAudio");
+        return {true, cd, false, true, m_type};
+    }
     media::MediaError setDisplayWindow(QWidget *) override { return media::NoError; }
     media::MediaError setDisplayRect(const QRect &) override { return media::NoError; }
     QRect displayRect() const override { return {}; }
     QSize naturalSize() const override { return {}; }
-    media::MediaError eject() override { return media::NoError; }
+    media::MediaError eject() override
+    {
+        record(QStringLiteral("eject"));
+        return m_error = m_open ? media::NoError : media::DeviceNotOpen;
+    }
     media::MediaError lastError() const override { return m_error; }
 
 private:

@@ -1,8 +1,9 @@
 // The whole road with the GStreamer device: a selection in the left file list
 // plays three short WAV files in list order, and the device ends open at the
-// end of the third.
+// end of the third; the third ".cda" of a list plays track 3 of a CD image.
 
 #include "PlayerParts.h"
+#include "platform/media/MediaFixtures.h"
 
 #include "browse/FileListBox.h"
 #include "core/settings/Settings.h"
@@ -21,6 +22,7 @@ class TestPlayerGst : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void threeFilesPlayInListOrder();
+    void thirdCdTrackPlaysTrackThree();
 };
 
 void TestPlayerGst::threeFilesPlayInListOrder()
@@ -75,6 +77,55 @@ void TestPlayerGst::threeFilesPlayInListOrder()
     QCOMPARE(files.itemIndex(), 2);
     QCOMPARE(player.state().PlayState, 1);
     QCOMPARE(parts.label.text(), "00:00 of 00:00");
+}
+
+// Track 3 of odd.cue starts 59 sectors (786 2/3 ms) in: a start rounded down
+// to 786 ms lies in track 2.
+void TestPlayerGst::thirdCdTrackPlaysTrackThree()
+{
+    MediaFixtures fixtures;
+    if (!fixtures.ready())
+        QSKIP("sox or a GStreamer encoder is missing: cannot make the CD image");
+    QTemporaryDir dir;
+    for (const char *name : {"Track01.cda", "Track02.cda", "Track03.cda"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Settings settings;
+    settings.TimeRefreshRate = 50;
+    settings.AutoRepeat = true;
+
+    test::PlayerParts parts;
+    FileListBox files(&parts.window);
+    QLineEdit edit1(&parts.window);
+    files.setEcho(&edit1);
+    files.setMask("*.cda");
+    files.setDirectory(dir.path());
+    media::GstMediaDevice device;
+    FileListPlayList list(files, edit1);
+    PlayerController player(settings, device, list, parts.w);
+    player.setCdDriveOf([&](const QString &) { return fixtures.path("odd.cue"); });
+    connect(&parts.timers[0], &QTimer::timeout, &player, &PlayerController::Timer1Timer);
+    player.applyTimerIntervals();
+
+    files.setItemIndex(2);
+    player.PlayBtnClick();
+    QCOMPARE(player.state().IsCDTrack, true);
+    QCOMPARE(player.state().TrackStart, 787);
+    QCOMPARE(player.state().TrackLength, 2213);
+    QCOMPARE(player.state().TrackLengthText, "00:02");
+    QTRY_VERIFY(parts.label.text().startsWith("[3] 00:01 of 00:02"));
+
+    // Repeat seeks back to the track's start read in milliseconds: track 3
+    // again, from the same sector at every round.
+    for (int round = 0; round < 2; ++round) {
+        device.seek(player.state().TrackStart + player.state().TrackLength);
+        player.Timer1Timer();
+        QCOMPARE(device.position() - player.state().TrackStart < 100, true);
+        device.setTimeFormat(media::TimeFormat::Tmsf);
+        QCOMPARE(device.position() & 0xFF, 3);
+        device.setTimeFormat(media::TimeFormat::Milliseconds);
+    }
 }
 
 QTEST_MAIN(TestPlayerGst)

@@ -4,6 +4,7 @@
 
 #include "platform/fs/FileName.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +24,11 @@ class TestTransport : public QObject {
 private Q_SLOTS:
     void openShowsWhatPlays();
     void openOfACDTrack();
+    void cdTrackOpensTheDriveOfItsFolder();
+    void stopEjectsWithAutoEject_data();
+    void stopEjectsWithAutoEject();
+    void ejectCommand_data();
+    void ejectCommand();
     void failedOpenIsSkippedSilently();
     void frameCountingDevice();
     void playNeedsAnExistingFile();
@@ -116,6 +122,98 @@ void TestTransport::openOfACDTrack()
     int position = 100;
     r.player->position().ScrollBar1Scroll(scTrack, position);
     QCOMPARE(r.device.commands.last(), "seek 7100");
+}
+
+// The drive comes from the ".cda" file's folder; the disc's lines go to the
+// CD page once play has started, and the device is opened once.
+void TestTransport::cdTrackOpensTheDriveOfItsFolder()
+{
+    PlayerRig r({"Track01.cda", "Track02.cda"});
+    QString askedFor;
+    r.player->setCdDriveOf([&](const QString &file) {
+        askedFor = file;
+        return QStringLiteral("/dev/sr1");
+    });
+    QStringList listing;
+    QObject::connect(r.player.get(), &PlayerController::discListed, [&](const QStringList &l) { listing = l; });
+    r.device.trackStarts = {0, 4014};
+    r.device.trackLengths = {4014, 3013};
+    r.list.userSelect(1);
+    r.player->PlayBtnClick();
+
+    QCOMPARE(askedFor, r.dir.filePath("Track02.cda"));
+    QCOMPARE(r.device.commands.first(), "open sr1 CDAudio");
+    QCOMPARE(r.device.commands.filter(QRegularExpression("^open")).size(), 1);
+    QCOMPARE(listing, (QStringList{"untitled - unknown", "  1. Track 1  <00:04>", "  2. Track 2  <00:03>", "",
+                                   "Total play time: 00:07"}));
+}
+
+void TestTransport::stopEjectsWithAutoEject_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("autoEject");
+    QTest::addColumn<bool>("transport");
+    QTest::addColumn<QStringList>("commands");
+
+    const QStringList ejects{"stop", "eject", "close"};
+    const QStringList stops{"stop", "close"};
+    QTest::newRow("CD, AutoEject, Stop command") << "Track01.cda" << true << true << ejects;
+    QTest::newRow("CD, AutoEject, file operation") << "Track01.cda" << true << false << stops;
+    QTest::newRow("CD, no AutoEject") << "Track01.cda" << false << true << stops;
+    QTest::newRow("file, AutoEject") << "a.wav" << true << true << stops;
+}
+
+void TestTransport::stopEjectsWithAutoEject()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, autoEject);
+    QFETCH(bool, transport);
+    QFETCH(QStringList, commands);
+
+    PlayerRig r({item});
+    r.settings.AutoEject = autoEject;
+    r.device.trackStarts = {0};
+    r.device.trackLengths = {60000};
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+    r.device.commands.clear();
+    r.player->StopBtnClick(transport ? StopOrigin::Transport : StopOrigin::FileOperation);
+    QCOMPARE(r.device.commands, commands);
+}
+
+void TestTransport::ejectCommand_data()
+{
+    QTest::addColumn<QString>("before"); // what happened before the command
+    QTest::addColumn<bool>("acts");
+    QTest::addColumn<QStringList>("commands");
+
+    QTest::newRow("CD in play") << "play cd" << true << QStringList{"stop", "eject"};
+    QTest::newRow("CD stopped and closed") << "play cd, stop" << true << QStringList{"stop"};
+    QTest::newRow("file in play") << "play file" << false << QStringList{};
+    QTest::newRow("nothing played") << "" << false << QStringList{};
+}
+
+// Ejecting needs the CD device type; a closed device stops with an error,
+// which leaves the tray alone.
+void TestTransport::ejectCommand()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, acts);
+    QFETCH(QStringList, commands);
+
+    PlayerRig r({"Track01.cda", "a.wav"});
+    r.device.trackStarts = {0};
+    r.device.trackLengths = {60000};
+    if (before.startsWith("play")) {
+        r.list.userSelect(before.startsWith("play cd") ? 0 : 1);
+        r.player->PlayBtnClick();
+    }
+    if (before.endsWith("stop"))
+        r.player->StopBtnClick(StopOrigin::Transport);
+    QCOMPARE(r.player->deviceTypeIsCdAudio(), acts);
+    r.device.commands.clear();
+    QCOMPARE(r.player->EjectCDdisk1Click(), acts);
+    QCOMPARE(r.device.commands, commands);
 }
 
 void TestTransport::failedOpenIsSkippedSilently()

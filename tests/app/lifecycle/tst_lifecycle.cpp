@@ -210,7 +210,7 @@ private Q_SLOTS:
             "CopyBtnClick", "MoveBtnClick", "Renamefile1Click", "NewBtnClick", "DelBtnClick", "Run1Click",
             "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "VolumeBtnClick",
             "Options1Click", "console1Click", "About1Click",
-            "EjectCDdisk1Click", "viewpanel1Click", "PopupMenu1Popup"};
+            "viewpanel1Click"};
         QCOMPARE(unbound, later);
     }
 

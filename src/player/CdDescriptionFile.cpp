@@ -1,0 +1,57 @@
+#include "player/CdDescriptionFile.h"
+
+#include "platform/media/MediaDevice.h"
+#include "player/CdPlayerIni.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+namespace sonavex {
+
+namespace {
+Q_LOGGING_CATEGORY(lcCd, "sonavex.player.cd")
+} // namespace
+
+CdDescriptionFile::CdDescriptionFile(QString path, media::MediaDevice &device)
+    : m_path(std::move(path)), m_device(device)
+{
+}
+
+QString CdDescriptionFile::GetCDIdentity()
+{
+    quint32 identity = 0;
+    if (const int code = m_device.discIdentity(identity)) {
+        qCDebug(lcCd) << "no disc identity, error" << code;
+        return cdSectionName(QString());
+    }
+    return cdSectionName(QString::number(identity));
+}
+
+CdDescription CdDescriptionFile::ReadCDDescription(int trackIndex)
+{
+    const QString section = GetCDIdentity();
+    return readCdDescription(readFile(), section, trackIndex);
+}
+
+QStringList CdDescriptionFile::readTrackTitles(int count)
+{
+    const QString section = GetCDIdentity();
+    const QByteArray content = readFile();
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles.append(readCdDescription(content, section, i).TrackTitle);
+    return titles;
+}
+
+// A missing or unreadable file reads as empty: every name takes its default.
+QByteArray CdDescriptionFile::readFile() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcCd) << "no CD description file:" << m_path << file.errorString();
+        return {};
+    }
+    return file.read(MaxBytes);
+}
+
+} // namespace sonavex

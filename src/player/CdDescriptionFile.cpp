@@ -1,16 +1,12 @@
 #include "player/CdDescriptionFile.h"
 
+#include "core/Logging.h"
 #include "platform/media/MediaDevice.h"
 #include "player/CdPlayerIni.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 
 namespace sonavex {
-
-namespace {
-Q_LOGGING_CATEGORY(lcCd, "sonavex.player.cd")
-} // namespace
 
 CdDescriptionFile::CdDescriptionFile(QString path, media::MediaDevice &device)
     : m_path(std::move(path)), m_device(device)
@@ -21,7 +17,7 @@ QString CdDescriptionFile::GetCDIdentity()
 {
     quint32 identity = 0;
     if (const int code = m_device.discIdentity(identity)) {
-        qCDebug(lcCd) << "no disc identity, error" << code;
+        qCDebug(lcPlayer) << "no disc identity, error" << code;
         return cdSectionName(QString());
     }
     return cdSectionName(QString::number(identity));
@@ -48,7 +44,7 @@ QByteArray CdDescriptionFile::readFile() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcCd) << "no CD description file:" << m_path << file.errorString();
+        qCDebug(lcPlayer) << "no CD description file:" << m_path << file.errorString();
         return {};
     }
     return file.read(MaxBytes);

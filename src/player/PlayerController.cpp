@@ -85,7 +85,7 @@ void PlayerController::bind(CommandTable &commands)
 {
     commands.bind(QStringLiteral("PlayBtnClick"), [this] { PlayBtnClick(); });
     commands.bind(QStringLiteral("PauseBtnClick"), [this] { PauseBtnClick(); });
-    commands.bind(QStringLiteral("StopBtnClick"), [this] { StopBtnClick(); });
+    commands.bind(QStringLiteral("StopBtnClick"), [this] { StopBtnClick(StopOrigin::Transport); });
     commands.bind(QStringLiteral("Label3DblClick"), [this] { m_position.Label3DblClick(); });
     commands.bind(QStringLiteral("Timeelapsed1Click"), [this] { m_position.Timeelapsed1Click(); });
     commands.bind(QStringLiteral("Timeestimated1Click"), [this] { m_position.Timeestimated1Click(); });

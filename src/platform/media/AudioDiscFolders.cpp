@@ -1,13 +1,13 @@
 #include "platform/media/AudioDiscFolders.h"
 
 #include "platform/media/CdToc.h"
+#include "platform/media/MediaLog.h"
 
 #include <cdio/cdio.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -16,8 +16,6 @@
 namespace sonavex::media {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDiscs, "sonavex.media.discs")
 
 constexpr int SectorsPerSecond = 75;
 constexpr int LeadInSectors = 150;
@@ -87,7 +85,7 @@ void AudioDiscFolders::refresh()
     for (const QString &device : m_devices()) {
         CdToc toc;
         if (const int code = readCdToc(device, toc)) {
-            qCDebug(lcDiscs) << "no disc in" << device << "error" << code;
+            qCDebug(lcMedia) << "no disc in" << device << "error" << code;
             continue;
         }
         if (!toc.firstAudioTrack())
@@ -99,7 +97,7 @@ void AudioDiscFolders::refresh()
         names << name;
         AudioDisc disc{device, QDir(m_base).filePath(name), 0};
         if (!QDir().mkpath(disc.folder)) {
-            qCDebug(lcDiscs) << "cannot make" << disc.folder;
+            qCDebug(lcMedia) << "cannot make" << disc.folder;
             continue;
         }
         QStringList written;

@@ -20,6 +20,7 @@ class FindController;
 class TConfFavorites;
 class TFindForm;
 class ViewController;
+class FileOpsController;
 class FileListPlayList;
 class PlayerController;
 class RemotePlayer;
@@ -66,6 +67,7 @@ public:
     BrowseController &browse() { return *m_browse; }
     PlayerController &player() { return *m_player; }
     RemotePlayer &remotePlayer() { return *m_remote; }
+    FileOpsController &fileOps() { return *m_fileOps; }
 
     // Every window exists and the main window is shown: selection auto-play
     // and the automatic start may act from now on.
@@ -104,6 +106,7 @@ private:
     RemotePlayer *m_remote = nullptr;
     TAviWin *m_videoWindow = nullptr;
     MediaViewsController *m_views = nullptr;
+    FileOpsController *m_fileOps = nullptr;
     bool m_activated = false;
 };
 

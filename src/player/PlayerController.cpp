@@ -220,6 +220,15 @@ void PlayerController::StopBtnClick()
     m_w.Label3->setText(QStringLiteral("Stopped."));
 }
 
+void PlayerController::closeForFileCommand()
+{
+    if (m_state.PlayState <= 0)
+        return;
+    m_state.PlayState = 0;
+    m_device.close();
+    disableItemTimers();
+}
+
 void PlayerController::ComboBox1Change()
 {
     ApplyDeviceType();

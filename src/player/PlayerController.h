@@ -55,6 +55,9 @@ public:
     void PlayBtnClick();
     void PauseBtnClick();
     void StopBtnClick();
+    // Before a file command on the left pane: an open item is closed and its
+    // timers stop, without the Stop command's texts.
+    void closeForFileCommand();
     void ComboBox1Change();
     void ApplyDeviceType();
     void OpenAndPlay();

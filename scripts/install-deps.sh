@@ -15,6 +15,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   dbus playerctl desktop-file-utils appstream librsvg2-bin
+  xdg-utils  # xdg-open: "Start this" opens a file with its associated program
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "browse/SetFilterDialog.h"
 #include "core/settings/Settings.h"
 #include "fileops/EnterStringDialog.h"
+#include "fileops/FileOpsController.h"
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
 #include "platform/SettingsStore.h"
@@ -84,6 +85,7 @@ int runApplication(int argc, char *argv[])
     TSetFilter setFilter(&form);
     form.browse().setSetFilterDialog(&setFilter);
     form.setSearchDialogs(&find, &confFavorites);
+    form.fileOps().setDialogs(&enterString, &renameDialog);
 
     form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
 

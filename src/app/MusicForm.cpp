@@ -12,6 +12,7 @@
 #include "browse/FileListBox.h"
 #include "controls/ComboBox98.h"
 #include "core/CommandTable.h"
+#include "fileops/FileOpsController.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 #include "platform/media/AudioDiscFolders.h"
@@ -101,6 +102,17 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
                                            .Window = this},
                                           this);
     createPlayer();
+    m_fileOps = new FileOpsController(m_settings,
+                                      {.DirectoryListBox1 = m_ui->DirectoryListBox1,
+                                       .DirectoryListBox2 = m_ui->DirectoryListBox2,
+                                       .FileListBox1 = m_ui->FileListBox1,
+                                       .FileListBox2 = m_ui->FileListBox2,
+                                       .PlayButton = m_ui->RxSpeedButton1,
+                                       .Window = this,
+                                       .stopPlayback = [this] { m_player->StopBtnClick(); },
+                                       .closePlayback = [this] { m_player->closeForFileCommand(); }},
+                                      this);
+    connect(m_fileOps, &FileOpsController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
 
     CommandTable &commands = *m_commands;
     m_view->bind(commands);
@@ -109,6 +121,7 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_find->bind(commands);
     m_favorites->bind(commands);
     m_player->bind(commands);
+    m_fileOps->bind(commands);
     // The eject item reaches into the left pane and the pop-up menu.
     commands.bind(QStringLiteral("PopupMenu1Popup"),
                   [this] { m_ui->EjectCDdisk1->setEnabled(m_player->deviceTypeIsCdAudio()); });

@@ -20,6 +20,7 @@ class FindController;
 class TConfFavorites;
 class TFindForm;
 class ViewController;
+class FileOpsController;
 class FileListPlayList;
 class PlayerController;
 class RemotePlayer;
@@ -67,6 +68,7 @@ public:
     BrowseController &browse() { return *m_browse; }
     PlayerController &player() { return *m_player; }
     RemotePlayer &remotePlayer() { return *m_remote; }
+    FileOpsController &fileOps() { return *m_fileOps; }
 
     // Every window exists and the main window is shown: selection auto-play
     // and the automatic start may act from now on.
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<CdDescriptionFile> m_cdDescriptions;
     TAviWin *m_videoWindow = nullptr;
     MediaViewsController *m_views = nullptr;
+    FileOpsController *m_fileOps = nullptr;
     bool m_activated = false;
 };
 

@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QDialog>
+#include "fileops/OneLineDialog.h"
 
 namespace sonavex {
 
-// Asks for the name of a new folder.
-class TEnterString : public QDialog {
+// Asks for the name of a new folder; opens with the name typed last time.
+class TEnterString : public OneLineDialog {
+    Q_OBJECT
 public:
-    explicit TEnterString(QWidget *parent = nullptr) : QDialog(parent) { setWindowTitle(QStringLiteral("Make new folder")); }
+    explicit TEnterString(QWidget *parent = nullptr)
+        : OneLineDialog(QStringLiteral("Make new folder"), QStringLiteral("Type directory name you want to create:"),
+                        parent)
+    {
+        setObjectName(QStringLiteral("EnterString"));
+    }
 };
 
 } // namespace sonavex

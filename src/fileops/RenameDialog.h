@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include "fileops/OneLineDialog.h"
 
 namespace sonavex {
 
 // Asks for the new name of a file.
-class TRenameDialog : public QDialog {
+class TRenameDialog : public OneLineDialog {
+    Q_OBJECT
 public:
-    explicit TRenameDialog(QWidget *parent = nullptr) : QDialog(parent) { setWindowTitle(QStringLiteral("Rename file")); }
+    explicit TRenameDialog(QWidget *parent = nullptr)
+        : OneLineDialog(QStringLiteral("Rename file"), QStringLiteral("Enter new name:"), parent)
+    {
+        setObjectName(QStringLiteral("RenameDialog"));
+    }
 };
 
 } // namespace sonavex

@@ -14,6 +14,7 @@ PromptHandler &handler()
 QMessageBox::Icon boxIcon(PromptIcon icon)
 {
     switch (icon) {
+    case PromptIcon::None: return QMessageBox::NoIcon;
     case PromptIcon::Information: return QMessageBox::Information;
     case PromptIcon::Exclamation: return QMessageBox::Warning;
     case PromptIcon::Question: return QMessageBox::Question;
@@ -38,6 +39,11 @@ bool prompt(QWidget *parent, const QString &caption, const QString &text, Prompt
     if (handler())
         return handler()(caption, text);
     QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), parent);
+    // Yes and OK are the default answers.
+    if (buttons == PromptButtons::YesNo)
+        box.setDefaultButton(QMessageBox::Yes);
+    else
+        box.setDefaultButton(QMessageBox::Ok);
     const int answer = box.exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }

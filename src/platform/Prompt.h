@@ -7,7 +7,7 @@ class QWidget;
 
 namespace sonavex {
 
-enum class PromptIcon { Information, Exclamation, Question, Error };
+enum class PromptIcon { None, Information, Exclamation, Question, Error };
 enum class PromptButtons { Ok, OkCancel, YesNo };
 
 // A modal message box. Returns true exactly when the answer is OK or Yes.

@@ -244,6 +244,15 @@ bool PlayerController::EjectCDdisk1Click()
     return true;
 }
 
+void PlayerController::closeForFileCommand()
+{
+    if (m_state.PlayState <= 0)
+        return;
+    m_state.PlayState = 0;
+    m_device.close();
+    disableItemTimers();
+}
+
 void PlayerController::ComboBox1Change()
 {
     ApplyDeviceType();

@@ -67,6 +67,9 @@ public:
     // Stops and ejects the disc while the device type is CD audio; true
     // when it did (the left pane then leaves the disc), false otherwise.
     bool EjectCDdisk1Click();
+    // Before a file command on the left pane: an open item is closed and its
+    // timers stop, without the Stop command's texts.
+    void closeForFileCommand();
     void ComboBox1Change();
     void ApplyDeviceType();
     void OpenAndPlay();

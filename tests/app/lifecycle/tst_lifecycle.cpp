@@ -207,10 +207,7 @@ private Q_SLOTS:
         // Commands whose features come with later releases ("Descriptions..." has
         // none), and the about window, which the program entry binds.
         const QSet<QString> later = {
-            "CopyBtnClick", "MoveBtnClick", "Renamefile1Click", "NewBtnClick", "DelBtnClick", "Run1Click",
-            "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "VolumeBtnClick",
-            "Options1Click", "console1Click", "About1Click",
-            "viewpanel1Click"};
+            "VolumeBtnClick", "Options1Click", "console1Click", "About1Click", "viewpanel1Click"};
         QCOMPARE(unbound, later);
     }
 

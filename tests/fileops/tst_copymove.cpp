@@ -1,0 +1,410 @@
+// Copy and move of one file: the questions, and a fault matrix in which the
+// source stays intact and no stray file remains whatever goes wrong.
+
+#include "FileFixture.h"
+
+#include "core/settings/Settings.h"
+#include "fileops/CopyMoveCommand.h"
+#include "fileops/FileTransfer.h"
+#include "fileops/TransferRunner.h"
+#include "platform/Prompt.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace sonavex;
+using namespace sonavex::testing;
+
+namespace {
+
+enum class Fault { None, FullDisk, NoPermission, SameFolder, SameFileByLink, OtherFileSystem, VanishedSource, Cancel };
+enum class Answer { Ok, CancelFirst, CancelOverwrite };
+
+const QByteArray SourceData = QByteArray(200 * 1024, 's'); // more than the size limit below
+const QByteArray OldTarget = "old target";
+constexpr rlim_t SizeLimit = 16 * 1024;
+
+// Lowers the file size limit for its lifetime (SIGXFSZ is ignored, so a
+// write past it fails with EFBIG as on a full disk).
+struct FileSizeLimit {
+    rlimit saved{};
+    FileSizeLimit()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit low = saved;
+        low.rlim_cur = SizeLimit;
+        ::setrlimit(RLIMIT_FSIZE, &low);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Answer)
+
+class TestCopyMove : public QObject {
+    Q_OBJECT
+
+    QStringList m_asked;
+    Settings m_settings;
+
+    // Answers every question; records "caption: text".
+    void answerWith(const std::function<bool(const QString &, const QString &)> &how)
+    {
+        m_asked.clear();
+        setPromptHandler([this, how](const QString &caption, const QString &text) {
+            m_asked << caption + ": " + text;
+            return how(caption, text);
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+    void cleanup() { setPromptHandler({}); }
+
+    void questions_data()
+    {
+        QTest::addColumn<int>("confirmDrag");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("confirmOverWrite");
+        QTest::addColumn<QStringList>("captions");
+        // The target exists in every row.
+        QTest::newRow("both, copy") << 0 << false << true << QStringList{"Confirm", "Warning"};
+        QTest::newRow("both, move") << 0 << true << true << QStringList{"Confirm", "Warning"};
+        QTest::newRow("both, no overwrite question") << 0 << false << false << QStringList{"Confirm"};
+        QTest::newRow("move only, copy replaces silently") << 1 << false << true << QStringList{};
+        QTest::newRow("move only, move asks both") << 1 << true << true << QStringList{"Confirm", "Warning"};
+        QTest::newRow("none, copy") << 2 << false << true << QStringList{};
+        QTest::newRow("none, move") << 2 << true << true << QStringList{};
+        QTest::newRow("out of range asks nothing") << 7 << true << true << QStringList{};
+    }
+    void questions()
+    {
+        QFETCH(int, confirmDrag);
+        QFETCH(bool, move);
+        QFETCH(bool, confirmOverWrite);
+        QFETCH(QStringList, captions);
+        ScratchDir tmp;
+        QDir().mkpath(tmp.path() + "/to");
+        const QString source = tmp.path() + "/a.wav";
+        QVERIFY(writeFile(source, "new"));
+        QVERIFY(writeFile(tmp.path() + "/to/a.wav", OldTarget));
+        m_settings.ConfirmDrag = confirmDrag;
+        m_settings.ConfirmOverWrite = confirmOverWrite;
+        answerWith([](const QString &, const QString &) { return true; });
+        DirectRunner runner;
+
+        QCOMPARE(CopyMoveCommand(m_settings, runner).run(source, tmp.path() + "/to", move), CopyMoveOutcome::Done);
+        QStringList asked;
+        for (const QString &line : std::as_const(m_asked))
+            asked << line.section(':', 0, 0);
+        QCOMPARE(asked, captions);
+        QCOMPARE(readFile(tmp.path() + "/to/a.wav"), QByteArray("new"));
+        QCOMPARE(readFile(source), move ? QByteArray("<missing>") : QByteArray("new"));
+    }
+
+    void questionTexts()
+    {
+        ScratchDir tmp;
+        const QString source = tmp.path() + "/" + LatinName;
+        QVERIFY(writeFile(source, "x"));
+        QDir().mkpath(tmp.path() + "/dest");
+        QVERIFY(writeFile(tmp.path() + "/dest/" + LatinName, OldTarget));
+        m_settings.ConfirmDrag = 0;
+        m_settings.ConfirmOverWrite = true;
+        answerWith([](const QString &caption, const QString &) { return caption == "Confirm"; });
+        DirectRunner runner;
+
+        QCOMPARE(CopyMoveCommand(m_settings, runner).run(source, tmp.path() + "/dest/", true),
+                 CopyMoveOutcome::Declined);
+        const QString shownSource = platform::displayName(source);
+        const QString shownTarget = platform::displayName(tmp.path() + "/dest/" + LatinName);
+        QCOMPARE(m_asked, QStringList({"Confirm: Move file \n" + shownSource + "\n\nto\n\n" + shownTarget + " ?",
+                                       "Warning: File \n" + shownTarget +
+                                           "\nalready exists! Overwrite existing file?"}));
+        QCOMPARE(readFile(source), QByteArray("x"));
+        QCOMPARE(readFile(tmp.path() + "/dest/" + LatinName), OldTarget);
+    }
+
+    void missingSourceAsksNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("gone") << "/nonexistent/a.wav";
+    }
+    void missingSourceAsksNothing()
+    {
+        QFETCH(QString, source);
+        m_settings.ConfirmDrag = 0;
+        answerWith([](const QString &, const QString &) { return true; });
+        DirectRunner runner;
+        QCOMPARE(CopyMoveCommand(m_settings, runner).run(source, QDir::tempPath(), false), CopyMoveOutcome::NoSource);
+        QVERIFY(m_asked.isEmpty());
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<Fault>("fault");
+        const QList<std::pair<const char *, Fault>> faults = {
+            {"no fault", Fault::None},
+            {"full disk", Fault::FullDisk},
+            {"no permission", Fault::NoPermission},
+            {"same folder", Fault::SameFolder},
+            {"same file by a link", Fault::SameFileByLink},
+            {"other file system", Fault::OtherFileSystem},
+            {"vanished source", Fault::VanishedSource},
+            {"cancel", Fault::Cancel},
+        };
+        for (const bool move : {false, true}) {
+            for (const bool exists : {false, true}) {
+                for (const Answer answer : {Answer::Ok, Answer::CancelFirst, Answer::CancelOverwrite}) {
+                    if (answer == Answer::CancelOverwrite && !exists)
+                        continue;
+                    for (const auto &[name, fault] : faults) {
+                        // Both panes on one folder, or a link: the target is there.
+                        if (!exists && (fault == Fault::SameFolder || fault == Fault::SameFileByLink))
+                            continue;
+                        const char *answerName = answer == Answer::Ok            ? "OK"
+                                                 : answer == Answer::CancelFirst ? "Cancel"
+                                                                                 : "Cancel overwrite";
+                        QTest::addRow("%s, %s, %s, %s", move ? "move" : "copy",
+                                      exists ? "target exists" : "new target", answerName, name)
+                            << move << exists << answer << fault;
+                    }
+                }
+            }
+        }
+    }
+    void faults()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, targetExists);
+        QFETCH(Answer, answer);
+        QFETCH(Fault, fault);
+
+        ScratchDir tmp;
+        ScratchDir otherFs(QStringLiteral("/dev/shm/sonavex-test-XXXXXX"));
+        const QString from = tmp.path() + "/from";
+        QString to = tmp.path() + "/to";
+        QDir().mkpath(from);
+        QDir().mkpath(to);
+        std::unique_ptr<ScratchMount> readOnly;
+        const bool copiesData = fault == Fault::FullDisk || fault == Fault::OtherFileSystem || fault == Fault::Cancel;
+        if (copiesData) {
+            if (!otherFs.isValid() || deviceOf(otherFs.path()) == deviceOf(tmp.path()))
+                QSKIP("needs /dev/shm on a file system of its own");
+            to = otherFs.path();
+        }
+        if (fault == Fault::NoPermission) {
+            readOnly = std::make_unique<ScratchMount>(tmp.path() + "/ro");
+            if (!readOnly->mounted)
+                QSKIP("cannot mount a read-only file system here (tests run as root, which passes permission "
+                      "checks, so a read-only mount stands in for no permission)");
+            to = readOnly->path;
+        }
+        if (fault == Fault::SameFolder)
+            to = from;
+
+        const QString source = from + "/" + LatinName;
+        const QString target = to + "/" + LatinName;
+        QVERIFY(writeFile(source, SourceData, 0640));
+        if (targetExists && fault == Fault::SameFileByLink)
+            QVERIFY(::symlink(platform::encodeName(source).constData(), platform::encodeName(target).constData()) == 0);
+        else if (targetExists && fault != Fault::SameFolder)
+            QVERIFY(writeFile(target, OldTarget));
+        if (readOnly)
+            QVERIFY(readOnly->makeReadOnly());
+        const QByteArray targetBefore = readFile(target);
+        const QStringList fromBefore = namesIn(from);
+        const QStringList toBefore = namesIn(to);
+
+        m_settings.ConfirmDrag = 0;
+        m_settings.ConfirmOverWrite = true;
+        answerWith([&](const QString &caption, const QString &) {
+            if (caption == "Confirm" && fault == Fault::VanishedSource)
+                ::unlink(platform::encodeName(source).constData());
+            if (caption == "Confirm")
+                return answer != Answer::CancelFirst;
+            if (caption == "Warning")
+                return answer != Answer::CancelOverwrite;
+            return true; // the error message
+        });
+        DirectRunner runner;
+        if (fault == Fault::Cancel)
+            runner.setProgress([](qint64, qint64) { return false; });
+        CopyMoveCommand command(m_settings, runner);
+        CopyMoveOutcome outcome;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fault == Fault::FullDisk)
+                limit.emplace();
+            outcome = command.run(source, to, move);
+        }
+
+        const bool declined = answer == Answer::CancelFirst || (answer == Answer::CancelOverwrite && targetExists);
+        const bool succeeds = !declined && (fault == Fault::None || fault == Fault::OtherFileSystem);
+        QCOMPARE(outcome, declined ? CopyMoveOutcome::Declined
+                                   : succeeds ? CopyMoveOutcome::Done : CopyMoveOutcome::Failed);
+
+        // The data is never lost: at the source, or at the target after a move.
+        if (fault != Fault::VanishedSource)
+            QCOMPARE(readFile(succeeds && move ? target : source), SourceData);
+        if (succeeds) {
+            QCOMPARE(readFile(target), SourceData);
+            struct stat st;
+            QVERIFY(::stat(platform::encodeName(target).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 0777, mode_t(0640));
+        } else if (fault != Fault::SameFolder && fault != Fault::SameFileByLink) {
+            QCOMPARE(readFile(target), targetBefore);
+        }
+        // No stray file: the folders hold what they held, plus the moved or copied file.
+        QStringList fromAfter = fromBefore, toAfter = toBefore;
+        if (succeeds && move)
+            fromAfter.removeAll(LatinName);
+        if (succeeds && !toAfter.contains(LatinName))
+            toAfter << LatinName;
+        if (fault == Fault::VanishedSource)
+            fromAfter.removeAll(LatinName);
+        toAfter.sort();
+        QCOMPARE(namesIn(from), fromAfter);
+        QCOMPARE(namesIn(to), toAfter);
+
+        // Every failure but a cancel says why.
+        const QStringList errors = m_asked.filter(QRegularExpression("^Error: "));
+        const bool reported = outcome == CopyMoveOutcome::Failed && fault != Fault::Cancel;
+        QCOMPARE(errors.size(), reported ? 1 : 0);
+        if (fault == Fault::FullDisk && reported)
+            QVERIFY2(errors.first().endsWith(QString::fromLocal8Bit(strerror(EFBIG)) + "."), qPrintable(errors.first()));
+        if ((fault == Fault::SameFolder || fault == Fault::SameFileByLink) && reported)
+            QVERIFY2(errors.first().contains("same file"), qPrintable(errors.first()));
+    }
+
+    void copyKeepsTimesAndPermissions_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("otherFs");
+        QTest::newRow("copy") << false << false;
+        QTest::newRow("copy to another file system") << false << true;
+        QTest::newRow("move to another file system") << true << true;
+    }
+    void copyKeepsTimesAndPermissions()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, otherFs);
+        ScratchDir tmp;
+        ScratchDir shm(QStringLiteral("/dev/shm/sonavex-test-XXXXXX"));
+        if (otherFs && (!shm.isValid() || deviceOf(shm.path()) == deviceOf(tmp.path())))
+            QSKIP("needs /dev/shm on a file system of its own");
+        const QString source = tmp.path() + "/a.wav";
+        const QString target = (otherFs ? shm.path() : tmp.path() + "/b") + "/a.wav";
+        QDir().mkpath(tmp.path() + "/b");
+        QVERIFY(writeFile(source, "data"));
+        QVERIFY(::chmod(platform::encodeName(source).constData(), 0604) == 0);
+        const timespec times[2] = {{1000000000, 123456789}, {987654321, 555}};
+        QVERIFY(::utimensat(AT_FDCWD, platform::encodeName(source).constData(), times, 0) == 0);
+
+        const TransferResult result = move ? FileTransfer::move(source, target) : FileTransfer::copy(source, target);
+        QVERIFY2(result.succeeded(), qPrintable(result.reason()));
+        struct stat st;
+        QVERIFY(::stat(platform::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0604));
+        QCOMPARE(st.st_mtim.tv_sec, times[1].tv_sec);
+        QCOMPARE(st.st_mtim.tv_nsec, times[1].tv_nsec);
+        QCOMPARE(st.st_atim.tv_sec, times[0].tv_sec);
+    }
+
+    void setIdBitsOnlyWithTheOwner_data()
+    {
+        QTest::addColumn<bool>("ownFile");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("own file keeps them") << true << 06755;
+        QTest::newRow("another user's file loses them") << false << 0755;
+    }
+    void setIdBitsOnlyWithTheOwner()
+    {
+        QFETCH(bool, ownFile);
+        QFETCH(int, mode);
+        ScratchDir tmp;
+        const QByteArray source = platform::encodeName(tmp.path() + "/tool");
+        QVERIFY(writeFile(tmp.path() + "/tool", "#!/bin/sh\n"));
+        if (!ownFile && ::chown(source.constData(), 65534, 65534) != 0)
+            QSKIP("cannot give the file to another user here");
+        QVERIFY(::chmod(source.constData(), 06755) == 0);
+        QVERIFY(FileTransfer::copy(tmp.path() + "/tool", tmp.path() + "/copy").succeeded());
+        struct stat st;
+        QVERIFY(::stat(platform::encodeName(tmp.path() + "/copy").constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+    }
+
+    // While the copy runs the target keeps its old content; the new data grows
+    // in a hidden file beside it, which a crash would leave alone.
+    void copyGrowsInAHiddenFileBesideTheTarget()
+    {
+        ScratchDir tmp;
+        const QString source = tmp.path() + "/a.wav";
+        const QString target = tmp.path() + "/to/a.wav";
+        QDir().mkpath(tmp.path() + "/to");
+        QVERIFY(writeFile(source, QByteArray(20 << 20, 'n')));
+        QVERIFY(writeFile(target, OldTarget));
+        QStringList seen;
+        QByteArray targetDuringCopy;
+        const TransferResult result = FileTransfer::copy(source, target, [&](qint64, qint64) {
+            seen = namesIn(tmp.path() + "/to");
+            targetDuringCopy = readFile(target);
+            return true;
+        });
+        QVERIFY(result.succeeded());
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen.first().startsWith(".a.wav.sonavex-"), qPrintable(seen.join(',')));
+        QCOMPARE(targetDuringCopy, OldTarget);
+        QCOMPARE(namesIn(tmp.path() + "/to"), QStringList{"a.wav"});
+    }
+
+    void sourceThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void sourceThatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        ScratchDir tmp;
+        const QString source = tmp.path() + "/thing";
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(platform::encodeName(source).constData(), 0644) == 0);
+        else
+            QDir().mkpath(source);
+        QDir().mkpath(tmp.path() + "/to");
+        // Would hang on a pipe without a writer if it were opened for reading.
+        QCOMPARE(FileTransfer::copy(source, tmp.path() + "/to/thing").failure, TransferFailure::NotAFile);
+        QCOMPARE(namesIn(tmp.path() + "/to"), QStringList());
+    }
+
+    void renameKeepsAnExistingName()
+    {
+        ScratchDir tmp;
+        QVERIFY(writeFile(tmp.path() + "/a.wav", "a"));
+        QVERIFY(writeFile(tmp.path() + "/b.wav", "b"));
+        const TransferResult result =
+            FileTransfer::move(tmp.path() + "/a.wav", tmp.path() + "/b.wav", {}, ExistingTarget::Keep);
+        QCOMPARE(result.failure, TransferFailure::System);
+        QCOMPARE(result.error, EEXIST);
+        QCOMPARE(readFile(tmp.path() + "/a.wav"), QByteArray("a"));
+        QCOMPARE(readFile(tmp.path() + "/b.wav"), QByteArray("b"));
+        // A change of letter case alone is a rename like any other.
+        QVERIFY(FileTransfer::move(tmp.path() + "/a.wav", tmp.path() + "/A.WAV", {}, ExistingTarget::Keep).succeeded());
+        QCOMPARE(namesIn(tmp.path()), QStringList({"A.WAV", "b.wav"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCopyMove)
+#include "tst_copymove.moc"

@@ -1,0 +1,413 @@
+// The file commands on the two panes: copy and move between them, rename,
+// new folder, start, delete and the drops on the right pane.
+
+#include "FileFixture.h"
+#include "browse/PaneFixture.h"
+
+#include "core/CommandTable.h"
+#include "fileops/EnterStringDialog.h"
+#include "fileops/FileOpsController.h"
+#include "fileops/RenameDialog.h"
+#include "fileops/TransferRunner.h"
+#include "platform/fs/FileSystemError.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace sonavex;
+using namespace sonavex::testing;
+
+namespace {
+
+struct FileOpsRig : PaneFixture {
+    CommandTable commands;
+    TEnterString enterString{&window};
+    TRenameDialog renameDialog{&window};
+    QToolButton *play = new QToolButton(&window);
+    std::unique_ptr<FileOpsController> ops;
+    QStringList ran; // playback hooks and other commands, in order
+    QString status;
+
+    FileOpsRig()
+    {
+        ops = std::make_unique<FileOpsController>(
+            settings, FileOpsBundle{.DirectoryListBox1 = w.DirectoryListBox1,
+                                    .DirectoryListBox2 = w.DirectoryListBox2,
+                                    .FileListBox1 = w.FileListBox1,
+                                    .FileListBox2 = w.FileListBox2,
+                                    .PlayButton = play,
+                                    .Window = &window,
+                                    .stopPlayback = [this] { ran << "stop"; },
+                                    .closePlayback = [this] { ran << "close"; }});
+        ops->setRunner(std::make_unique<DirectRunner>());
+        ops->setDialogs(&enterString, &renameDialog);
+        ops->bind(commands);
+        commands.bind("PlayBtnClick", [this] { ran << "play"; });
+        QObject::connect(ops.get(), &FileOpsController::statusTextChanged, [this](const QString &t) { status = t; });
+    }
+    ~FileOpsRig() { removeTree(tmp.path()); }
+
+    // Answers the next opening of `dialog`: the text it opened with goes to
+    // `opened`, then `text` is typed and OK (or Cancel) pressed.
+    static void answerDialog(OneLineDialog *dialog, const QString &text, bool ok, QString *opened = nullptr,
+                             QString *selected = nullptr)
+    {
+        QTimer::singleShot(0, dialog, [=] {
+            if (opened)
+                *opened = dialog->Edit1->text();
+            if (selected)
+                *selected = dialog->Edit1->selectedText();
+            dialog->Edit1->setText(text);
+            ok ? dialog->accept() : dialog->reject();
+        });
+    }
+
+    void select(FileListBox *list, const QString &item)
+    {
+        const int index = list->indexOf(item);
+        QVERIFY2(index >= 0, qPrintable(item + " not in " + items(list).join(',')));
+        list->setItemIndex(index);
+    }
+};
+
+} // namespace
+
+class TestFileOps : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copyAndMoveCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fromLeft");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("F5 left: copy to the right folder") << "CopyBtnClick" << true << false;
+        QTest::newRow("F6 left: move to the right folder") << "MoveBtnClick" << true << true;
+        QTest::newRow("F5 right: copy to the left folder") << "Copy1Click" << false << false;
+        QTest::newRow("F6 right: move to the left folder") << "Move1Click" << false << true;
+    }
+    void copyAndMoveCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, fromLeft);
+        QFETCH(bool, move);
+        FileOpsRig rig;
+        rig.settings.ConfirmDrag = 2;
+        const QString name = "x.wav";
+        FileListBox *from = fromLeft ? rig.w.FileListBox1 : rig.w.FileListBox2;
+        FileListBox *to = fromLeft ? rig.w.FileListBox2 : rig.w.FileListBox1;
+        touch(from->directory() + "/" + name);
+        from->reread();
+        rig.select(from, name);
+
+        rig.commands.run(command);
+
+        // All four lists were read again.
+        QCOMPARE(to->indexOf(name) >= 0, true);
+        QCOMPARE(from->indexOf(name) >= 0, !move);
+        QVERIFY(QFileInfo::exists(to->directory() + "/" + name));
+        // Only the left pane's commands close what plays, and before anything else.
+        QCOMPARE(rig.ran, fromLeft ? QStringList{"close"} : QStringList{});
+    }
+
+    void copyWithNothingSelectedStillClosesPlayback()
+    {
+        FileOpsRig rig;
+        rig.w.FileListBox1->setItemIndex(-1);
+        rig.prompts.clear();
+        rig.ops->CopyBtnClick();
+        QCOMPARE(rig.ran, QStringList{"close"});
+        QVERIFY(rig.prompts.isEmpty());
+    }
+
+    void declinedCopyLeavesTheListsAlone()
+    {
+        FileOpsRig rig;
+        rig.settings.ConfirmDrag = 0;
+        rig.select(rig.w.FileListBox1, "a.wav");
+        setPromptHandler([](const QString &, const QString &) { return false; });
+        touch(rig.c + "/music/late.wav"); // shows only if the lists are read again
+        rig.ops->CopyBtnClick();
+        QCOMPARE(rig.w.FileListBox1->indexOf("late.wav"), -1);
+        QVERIFY(!QFileInfo::exists(rig.settings.CopyPath + "/a.wav"));
+    }
+
+    void renameReselectsByPosition()
+    {
+        FileOpsRig rig;
+        rig.select(rig.w.FileListBox1, "a.wav");
+        QString opened, selected;
+        FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/z.wav", true, &opened, &selected);
+
+        rig.commands.run("Renamefile1Click");
+
+        QCOMPARE(opened, rig.c + "/music/a.wav");
+        QCOMPARE(selected, opened);
+        QCOMPARE(rig.ran, QStringList{"stop"});
+        QCOMPARE(FileOpsRig::items(rig.w.FileListBox1), QStringList({"b.mid", "d.rmi", "z.wav"}));
+        // Position 0 again, now another file.
+        QCOMPARE(rig.w.FileListBox1->itemIndex(), 0);
+    }
+
+    void renameTakesABareNameFromTheCurrentFolder()
+    {
+        FileOpsRig rig;
+        rig.select(rig.w.FileListBox2, "track01.cda");
+        platform::setCurrentFolder(rig.c + "/pictures");
+        FileOpsRig::answerDialog(&rig.renameDialog, LatinName, true);
+        rig.commands.run("Renamefile3Click");
+        QVERIFY(rig.ran.isEmpty()); // the right pane's rename does not stop playback
+        QCOMPARE(namesIn(rig.c + "/pictures"), QStringList{LatinName});
+        QCOMPARE(namesIn(rig.d + "/disc"), QStringList());
+    }
+
+    void renameOntoAnExistingNameFails()
+    {
+        FileOpsRig rig;
+        writeFile(rig.c + "/music/a.wav", "a");
+        writeFile(rig.c + "/music/b.mid", "b");
+        rig.w.FileListBox1->reread();
+        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.prompts.clear();
+        FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/b.mid", true);
+        rig.ops->Renamefile1Click();
+        QCOMPARE(rig.prompts, QStringList{"Error: Error renaming file\n" + rig.c + "/music/a.wav\nto\n" + rig.c +
+                                          "/music/b.mid"});
+        QCOMPARE(readFile(rig.c + "/music/a.wav"), QByteArray("a"));
+        QCOMPARE(readFile(rig.c + "/music/b.mid"), QByteArray("b"));
+    }
+
+    void renameCancelledChangesNothing()
+    {
+        FileOpsRig rig;
+        rig.select(rig.w.FileListBox1, "a.wav");
+        FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/z.wav", false);
+        rig.ops->Renamefile1Click();
+        QVERIFY(QFileInfo::exists(rig.c + "/music/a.wav"));
+        QVERIFY(!QFileInfo::exists(rig.c + "/music/z.wav"));
+    }
+
+    void newFolderOfThreeLevels()
+    {
+        FileOpsRig rig;
+        FileOpsRig::answerDialog(&rig.enterString, "one/two/three", true);
+        rig.commands.run("NewBtnClick");
+        QCOMPARE(rig.w.DirectoryListBox2->directory(), rig.d + "/disc/one/two/three");
+        QCOMPARE(rig.settings.CopyPath, rig.d + "/disc/one/two/three");
+        QCOMPARE(rig.window.focusWidget(), rig.w.DirectoryListBox2);
+
+        // The entry dialog opens with the name typed last time.
+        QString opened;
+        FileOpsRig::answerDialog(&rig.enterString, "", false, &opened);
+        rig.ops->NewBtnClick();
+        QCOMPARE(opened, QString("one/two/three"));
+    }
+
+    void newFolderNamedLikeAFile()
+    {
+        FileOpsRig rig;
+        touch(rig.d + "/disc/taken");
+        FileOpsRig::answerDialog(&rig.enterString, "taken", true);
+        rig.ops->NewBtnClick();
+        QCOMPARE(rig.w.DirectoryListBox2->directory(), rig.d + "/disc");
+        QVERIFY(QFileInfo(rig.d + "/disc/taken").isFile());
+    }
+
+    void newFolderThatCannotBeMadeRaises()
+    {
+        FileOpsRig rig;
+        touch(rig.d + "/disc/taken");
+        FileOpsRig::answerDialog(&rig.enterString, "taken/sub", true);
+        QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, rig.ops->NewBtnClick());
+        QCOMPARE(rig.w.DirectoryListBox2->directory(), rig.d + "/disc");
+    }
+
+    void startOpensTheExactName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "my song.wav";
+        QTest::newRow("not UTF-8") << LatinName;
+        QTest::newRow("shell characters") << "$(touch pwned);'\".wav";
+    }
+    void startOpensTheExactName()
+    {
+        QFETCH(QString, name);
+        FileOpsRig rig;
+        const QString bin = rig.tmp.path() + "/bin";
+        QDir().mkpath(bin);
+        QVERIFY(writeFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n", 0755));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", platform::encodeName(bin) + ":" + path);
+        auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        touch(rig.d + "/disc/" + name);
+        rig.w.FileListBox2->reread();
+        rig.select(rig.w.FileListBox2, name);
+
+        rig.commands.run("Run1Click");
+
+        QTRY_COMPARE(readFile(bin + "/opened"), platform::encodeName(rig.d + "/disc/" + name));
+        QVERIFY(!QFileInfo::exists(platform::currentFolder() + "/pwned"));
+    }
+
+    void deleteQuestions_data()
+    {
+        QTest::addColumn<bool>("toTrash");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("trash asks its own question only") << true << true << true << QStringList{"Confirm file delete"} << true;
+        QTest::newRow("trash asks also without confirmation") << true << false << true << QStringList{"Confirm file delete"} << true;
+        QTest::newRow("trash declined") << true << true << false << QStringList{"Confirm file delete", "Information"} << false;
+        QTest::newRow("outright, confirmed") << false << true << true << QStringList{"Confirm file delete"} << true;
+        QTest::newRow("outright, declined") << false << true << false << QStringList{"Confirm file delete"} << false;
+        QTest::newRow("outright, no question") << false << false << true << QStringList{} << true;
+    }
+    void deleteQuestions()
+    {
+        QFETCH(bool, toTrash);
+        QFETCH(bool, confirm);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, captions);
+        QFETCH(bool, deleted);
+        FileOpsRig rig;
+        rig.settings.DelToRecycle = toTrash;
+        rig.settings.DeleteConfirm = confirm;
+        const QString path = rig.d + "/disc/track01.cda";
+        rig.select(rig.w.FileListBox2, "track01.cda");
+        QStringList asked;
+        QStringList texts;
+        setPromptHandler([&](const QString &caption, const QString &text) {
+            asked << caption;
+            texts << text;
+            return yes;
+        });
+
+        rig.commands.run("Delete1Click");
+
+        QCOMPARE(asked, captions);
+        QCOMPARE(QFileInfo::exists(path), !deleted);
+        QCOMPARE(rig.w.FileListBox2->indexOf("track01.cda") < 0, deleted);
+        QVERIFY(rig.ran.isEmpty()); // the right pane's delete does not stop playback
+        if (toTrash) {
+            QCOMPARE(texts.first(), "Do you want to move \"" + path + "\" to the trash?");
+            const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+            QCOMPARE(QFileInfo::exists(trash + "/info/track01.cda.trashinfo"), deleted);
+            QFile::remove(trash + "/files/track01.cda");
+            QFile::remove(trash + "/info/track01.cda.trashinfo");
+        } else if (confirm) {
+            QCOMPARE(texts.first(), "Are you sure you want to delete file " + path + " from this directory?");
+        }
+        if (!yes && toTrash)
+            QCOMPARE(texts.last(), QString("Unable to delete file!"));
+    }
+
+    void leftDeleteStopsPlaybackFirst()
+    {
+        FileOpsRig rig;
+        rig.settings.DelToRecycle = false;
+        rig.settings.DeleteConfirm = false;
+        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.commands.run("DelBtnClick");
+        QCOMPARE(rig.ran, QStringList{"stop"});
+        QVERIFY(!QFileInfo::exists(rig.c + "/music/a.wav"));
+        QCOMPARE(rig.w.FileListBox1->indexOf("a.wav"), -1);
+
+        // Nothing selected: not even playback stops.
+        rig.ran.clear();
+        rig.w.FileListBox1->setItemIndex(-1);
+        rig.ops->DelBtnClick();
+        QVERIFY(rig.ran.isEmpty());
+    }
+
+    // Root passes every permission check; a read-only mount makes a file read-only.
+    void readOnlyFileAsksAndFailsIntoTheStatusLine()
+    {
+        FileOpsRig rig;
+        ScratchMount mount(rig.d + "/disc/ro");
+        if (!mount.mounted)
+            QSKIP("cannot mount a read-only file system here");
+        QVERIFY(writeFile(mount.path + "/song.wav", "x"));
+        QVERIFY(mount.makeReadOnly());
+        rig.w.DirectoryListBox2->setDirectory(mount.path);
+        rig.select(rig.w.FileListBox2, "song.wav");
+        rig.settings.DelToRecycle = false;
+        rig.settings.DeleteConfirm = false;
+        rig.prompts.clear();
+
+        rig.ops->Delete1Click();
+
+        const QString path = mount.path + "/song.wav";
+        QCOMPARE(rig.prompts, QStringList{"Confirm file delete: The file \"" + path +
+                                          "\" is READ-ONLY file.\nDo you still want to delete it?"});
+        QCOMPARE(rig.status, "ERROR: Failed deleting the file \"" + path + "\".");
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("onFolderList");
+        QTest::addColumn<QStringList>("ran");
+        QTest::addColumn<QStringList>("prompts");
+        const QString sorry = "Dear user,: This feature is unavailable in this version. Sorry.";
+        QTest::newRow("copy on the folder list") << 0 << true << QStringList{"close"} << QStringList{};
+        QTest::newRow("copy on the file list") << 0 << false << QStringList{"close"} << QStringList{};
+        QTest::newRow("move") << 1 << false << QStringList{"close"} << QStringList{};
+        QTest::newRow("ask") << 2 << true << QStringList{} << QStringList{sorry};
+        QTest::newRow("ask on the file list") << 2 << false << QStringList{} << QStringList{sorry};
+    }
+    void drops()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, onFolderList);
+        QFETCH(QStringList, ran);
+        QFETCH(QStringList, prompts);
+        FileOpsRig rig;
+        rig.settings.DragDropMode = mode;
+        rig.settings.ConfirmDrag = 2;
+        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.prompts.clear();
+        QVERIFY(rig.ops->DirectoryListBox2DragOver(rig.w.FileListBox1));
+        QVERIFY(rig.ops->FileListBox2DragOver(rig.w.FileListBox1));
+        QVERIFY(!rig.ops->FileListBox2DragOver(nullptr)); // another program's drag
+        QVERIFY(!rig.ops->FileListBox2DragOver(rig.w.FileListBox2));
+
+        onFolderList ? rig.ops->DirectoryListBox2DragDrop() : rig.ops->FileListBox2DragDrop();
+
+        QCOMPARE(rig.ran, ran);
+        QCOMPARE(rig.prompts, prompts);
+        // Into the right pane's folder, whatever lies under the pointer.
+        QCOMPARE(QFileInfo::exists(rig.d + "/disc/a.wav"), mode != 2);
+        QCOMPARE(QFileInfo::exists(rig.c + "/music/a.wav"), mode != 1);
+    }
+
+    void dropOnPlayPlays()
+    {
+        FileOpsRig rig;
+        QVERIFY(rig.ops->PlayBtnDragOver(rig.w.FileListBox1));
+        rig.ops->PlayBtnDragDrop();
+        QCOMPARE(rig.ran, QStringList{"play"});
+    }
+
+    void dropFromAnotherProgramIsRefused()
+    {
+        FileOpsRig rig;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(rig.c + "/music/a.wav")});
+        QWidget *viewport = rig.w.FileListBox2->viewport();
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        QVERIFY(!drop.isAccepted());
+        QCoreApplication::processEvents();
+        QVERIFY(rig.ran.isEmpty());
+        QVERIFY(!QFileInfo::exists(rig.d + "/disc/a.wav"));
+    }
+};
+
+QTEST_MAIN(TestFileOps)
+#include "tst_fileops.moc"

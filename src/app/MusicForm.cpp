@@ -162,7 +162,8 @@ void TMusicForm::createPlayer()
     connect(p, &PlayerController::closeRequested, this, &QWidget::close);
 
     m_remote = new RemotePlayer({.player = p, .device = m_mediaPlayer, .list = m_playList.get(), .settings = &m_settings,
-                                 .widgets = w, .window = this},
+                                 .Label3 = m_ui->Label3, .ScrollBar1 = m_ui->ScrollBar1, .Timer1 = m_ui->Timer1,
+                                 .window = this},
                                 this);
 }
 

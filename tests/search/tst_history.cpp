@@ -214,7 +214,7 @@ void TestHistory::nameThatIsNotUtf8()
     QCOMPARE(::mkdir(platform::encodeName(folder).constData(), 0755), 0);
     touch(path);
     QVERIFY(platform::isFile(path));
-    s.history->Add(path);
+    s.history->recordOpened(path);
     QCOMPARE(s.history->entries(), QStringList{path});
 
     auto *delegate = qobject_cast<QStyledItemDelegate *>(s.list->itemDelegate());

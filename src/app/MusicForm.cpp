@@ -195,7 +195,8 @@ void TMusicForm::createPlayer()
     });
 
     m_remote = new RemotePlayer({.player = p, .device = m_mediaPlayer, .list = m_playList.get(), .settings = &m_settings,
-                                 .widgets = widgets, .window = this},
+                                 .Label3 = m_ui->Label3, .ScrollBar1 = m_ui->ScrollBar1, .Timer1 = m_ui->Timer1,
+                                 .window = this},
                                 this);
 }
 

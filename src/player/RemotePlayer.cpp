@@ -27,8 +27,8 @@ RemotePlayer::RemotePlayer(const RemotePlayerParts &parts, QObject *parent) : QO
         Q_EMIT changed();
     });
     connect(m_p.player, &PlayerController::statusTextChanged, this, &RemotePlayer::changed);
-    connect(m_p.widgets.Timer1, &QTimer::timeout, this, &RemotePlayer::changed);
-    QScrollBar *bar = m_p.widgets.ScrollBar1;
+    connect(m_p.Timer1, &QTimer::timeout, this, &RemotePlayer::changed);
+    QScrollBar *bar = m_p.ScrollBar1;
     connect(bar, &QAbstractSlider::actionTriggered, this, &RemotePlayer::seeked);
     connect(bar, &QAbstractSlider::sliderReleased, this, &RemotePlayer::changed);
 }
@@ -47,7 +47,7 @@ PlaybackStatus RemotePlayer::playbackStatus() const
     const Mode mode = m_p.device->mode();
     if (mode == Mode::Playing || mode == Mode::Seeking)
         return PlaybackStatus::Playing;
-    if (mode == Mode::Paused || m_p.widgets.Label3->canBlink())
+    if (mode == Mode::Paused || m_p.Label3->canBlink())
         return PlaybackStatus::Paused;
     return PlaybackStatus::Stopped;
 }
@@ -180,7 +180,7 @@ void RemotePlayer::setPositionMs(qint64 position)
 {
     if (!inPlay())
         return;
-    int barPosition = int(std::clamp<qint64>(position, 0, m_p.widgets.ScrollBar1->maximum()));
+    int barPosition = int(std::clamp<qint64>(position, 0, m_p.ScrollBar1->maximum()));
     m_p.player->position().ScrollBar1Scroll(scTrack, barPosition);
     m_p.player->position().ScrollBar1Scroll(scPosition, barPosition);
 }

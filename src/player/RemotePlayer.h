@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/mpris/MprisPlayer.h"
-#include "player/PlayerWidgets.h"
 
 #include <QObject>
 
+class QScrollBar;
+class QTimer;
 class QWidget;
 
 namespace sonavex {
 
 struct Settings;
+class TFlashLabel;
 class PlayList;
 class PlayerController;
 namespace media {
@@ -22,8 +24,10 @@ struct RemotePlayerParts {
     media::MediaDevice *device = nullptr;
     PlayList *list = nullptr;
     const Settings *settings = nullptr;
-    PlayerWidgets widgets;
-    QWidget *window = nullptr; // raised by raise(), closed by quit()
+    TFlashLabel *Label3 = nullptr;   // blinks while the player is paused
+    QScrollBar *ScrollBar1 = nullptr; // positions are moves of this bar
+    QTimer *Timer1 = nullptr;        // its ticks see an item end
+    QWidget *window = nullptr;       // raised by raise(), closed by quit()
 };
 
 // The player as media keys and desktop player widgets see it. Its commands

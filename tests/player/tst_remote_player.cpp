@@ -24,7 +24,13 @@ struct RemoteRig : PlayerRig {
 
     explicit RemoteRig(const QStringList &items, const QString &modes = {})
         : PlayerRig(items, modes),
-          remote({.player = player.get(), .device = &device, .list = &list, .settings = &settings, .widgets = w,
+          remote({.player = player.get(),
+                  .device = &device,
+                  .list = &list,
+                  .settings = &settings,
+                  .Label3 = &label,
+                  .ScrollBar1 = &scrollBar,
+                  .Timer1 = &timer(1),
                   .window = &window})
     {
         player->setAppReady(true);

@@ -20,16 +20,16 @@ public:
     QWidget *window = nullptr;
     int rectsPut = 0;
     QRect rect{1, 1, 5, 5};
-    int setDisplayWindow(QWidget *w) override
+    media::MediaError setDisplayWindow(QWidget *w) override
     {
         window = w;
-        return 0;
+        return media::NoError;
     }
-    int setDisplayRect(const QRect &r) override
+    media::MediaError setDisplayRect(const QRect &r) override
     {
         rect = r;
         ++rectsPut;
-        return 0;
+        return media::NoError;
     }
     QRect displayRect() const override { return QRect(rect.topLeft(), QSize(320, 240)); }
     QSize naturalSize() const override { return {320, 240}; }

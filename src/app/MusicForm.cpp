@@ -14,7 +14,10 @@
 #include "core/CommandTable.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
+#include "options/ConsoleController.h"
+#include "options/OptionsController.h"
 #include "platform/media/GstMediaDevice.h"
+#include "platform/media/MediaLayer.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayModes.h"
 #include "player/PlayerController.h"
@@ -93,6 +96,7 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
                                            .Window = this},
                                           this);
     createPlayer();
+    createOptionsAndConsole();
 
     CommandTable &commands = *m_commands;
     m_view->bind(commands);
@@ -101,6 +105,8 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     m_find->bind(commands);
     m_favorites->bind(commands);
     m_player->bind(commands);
+    m_options->bind(commands);
+    m_console->bind(commands);
     commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
     connectCommands(*m_ui, this, commands);
@@ -167,6 +173,30 @@ void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
     m_find->setDialog(find);
     m_favorites->setDialog(favorites);
 }
+
+void TMusicForm::createOptionsAndConsole()
+{
+    m_options = new OptionsController(
+        {.settings = m_settings,
+         .DirectoryListBox1 = m_ui->DirectoryListBox1,
+         .DirectoryListBox2 = m_ui->DirectoryListBox2,
+         .Page1 = m_ui->Page1,
+         .TabSheet6 = m_ui->TabSheet6,
+         .applyTimerIntervals = [this] { m_player->applyTimerIntervals(); },
+         .setLeftDragMode = [this](bool automatic) { m_browse->SetLeftDragMode(automatic); }},
+        this);
+    m_mediaLayer = new media::MediaLayer({}, this);
+    m_console = new ConsoleController({.settings = m_settings,
+                                       .layer = *m_mediaLayer,
+                                       .Page1 = m_ui->Page1,
+                                       .TabSheet2 = m_ui->TabSheet2,
+                                       .TabSheet6 = m_ui->TabSheet6,
+                                       .Memo1 = m_ui->Memo1,
+                                       .Edit2 = m_ui->Edit2},
+                                      this);
+}
+
+void TMusicForm::setOptionsDialog(TOptForm *dialog) { m_options->setOptForm(dialog); }
 
 void TMusicForm::setAppReady() { m_player->setAppReady(true); }
 

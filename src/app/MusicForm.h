@@ -23,8 +23,12 @@ class ViewController;
 class FileListPlayList;
 class PlayerController;
 class RemotePlayer;
+class OptionsController;
+class ConsoleController;
+class TOptForm;
 namespace media {
 class MediaDevice;
+class MediaLayer;
 }
 
 // What the main window is started with: the loaded settings and lists, the
@@ -63,6 +67,7 @@ public:
     BrowseController &browse() { return *m_browse; }
     PlayerController &player() { return *m_player; }
     RemotePlayer &remotePlayer() { return *m_remote; }
+    void setOptionsDialog(TOptForm *dialog);
 
     // Every window exists and the main window is shown: selection auto-play
     // and the automatic start may act from now on.
@@ -81,6 +86,7 @@ protected:
 
 private:
     void createPlayer();
+    void createOptionsAndConsole();
     void collectSettings();
     void applyWindowState();
     void placeWindow();
@@ -100,6 +106,9 @@ private:
     PlayerController *m_player = nullptr;
     RemotePlayer *m_remote = nullptr;
     QWidget *m_videoWindow = nullptr;
+    media::MediaLayer *m_mediaLayer = nullptr; // the console's command strings
+    OptionsController *m_options = nullptr;
+    ConsoleController *m_console = nullptr;
     bool m_activated = false;
 };
 

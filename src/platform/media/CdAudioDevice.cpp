@@ -300,6 +300,12 @@ MediaError CdAudioDevice::discIdentity(quint32 &identity)
     return done(NoError);
 }
 
+void CdAudioDevice::pumpMessages()
+{
+    if (m_stream)
+        m_stream->pumpMessages();
+}
+
 MediaError CdAudioDevice::lastError() const
 {
     return m_lastError;

@@ -55,6 +55,7 @@ public:
     double volume() const override { return m_volume; }
     MediaError discIdentity(quint32 &identity) override;
     MediaError lastError() const override;
+    void pumpMessages() override;
 
 private:
     MediaError done(MediaError code);

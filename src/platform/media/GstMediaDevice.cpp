@@ -388,6 +388,14 @@ MediaError GstMediaDevice::discIdentity(quint32 &identity)
     return done(requireOpen() ? m_lastError : UnsupportedFunction);
 }
 
+void GstMediaDevice::pumpMessages()
+{
+    if (m_cd)
+        m_cd->pumpMessages();
+    else if (m_stream)
+        m_stream->pumpMessages();
+}
+
 MediaError GstMediaDevice::lastError() const
 {
     if (m_cd)

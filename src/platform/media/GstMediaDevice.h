@@ -58,6 +58,7 @@ public:
     double volume() const override { return m_volume; }
     MediaError discIdentity(quint32 &identity) override;
     MediaError lastError() const override;
+    void pumpMessages() override;
 
     // How long open waits for the medium to become ready.
     static constexpr int OpenTimeoutMs = 8000;

@@ -208,8 +208,7 @@ private Q_SLOTS:
         // none), and the about window, which the program entry binds.
         const QSet<QString> later = {
             "CopyBtnClick", "MoveBtnClick", "Renamefile1Click", "NewBtnClick", "DelBtnClick", "Run1Click",
-            "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "VolumeBtnClick",
-            "Options1Click", "console1Click", "About1Click",
+            "Copy1Click", "Move1Click", "Renamefile3Click", "Delete1Click", "About1Click",
             "EjectCDdisk1Click", "viewpanel1Click", "PopupMenu1Popup"};
         QCOMPARE(unbound, later);
     }

@@ -35,10 +35,18 @@ T *named(T *object, const char *name)
     return object;
 }
 
+// Close rows, as on the designed pages.
+QLayout *tighten(QLayout *layout)
+{
+    layout->setSpacing(0);
+    layout->setContentsMargins(6, 2, 6, 2);
+    return layout;
+}
+
 QGroupBox *group(QWidget *parent, const QString &caption)
 {
     auto *box = new QGroupBox(caption, parent);
-    new QVBoxLayout(box);
+    tighten(new QVBoxLayout(box));
     return box;
 }
 
@@ -96,7 +104,6 @@ TOptForm::TOptForm(Settings &settings, QWidget *parent)
 {
     setObjectName(QStringLiteral("OptForm"));
     setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(341, 335);
     setStyleSheet(QStringLiteral("QGroupBox::title { color: navy; }"));
 
     auto *column = new QVBoxLayout(this);
@@ -126,6 +133,9 @@ TOptForm::TOptForm(Settings &settings, QWidget *parent)
     connect(CancelBtn, &QPushButton::clicked, this, &TOptForm::CancelBtnClick);
     connect(FindBtn, &QPushButton::clicked, this, &TOptForm::FindBtnClick);
 
+    // The designed 341 x 335 holds the captions in an 8-point font; larger
+    // desktop fonts get what they need, and the size stays fixed.
+    setFixedSize(sizeHint().expandedTo(QSize(341, 335)));
     FormCreate();
 }
 
@@ -148,6 +158,7 @@ QGroupBox *TOptForm::radioGroup(QWidget *parent, const char *name, const QString
 {
     auto *box = named(new QGroupBox(caption, parent), name);
     auto *grid = new QGridLayout(box);
+    tighten(grid);
     auto *buttons = new QButtonGroup(box);
     const int rows = int((items.size() + columns - 1) / columns);
     for (int i = 0; i < items.size(); ++i) {
@@ -170,6 +181,8 @@ TNumEdit *TOptForm::numberField(QWidget *parent, QGridLayout *grid, int row, con
     auto *edit = named(new TNumEdit(parent), name);
     if (maxDigits > 0)
         edit->setMaxLength(maxDigits);
+    const int shown = maxDigits > 0 ? maxDigits + 1 : 8;
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(shown, u'0')) + 12);
     auto *caption = new TExLabel(parent);
     caption->setText(label);
     caption->setFocusControl(edit);
@@ -185,6 +198,7 @@ QWidget *TOptForm::buildGeneral()
 {
     auto *page = named(new QWidget, "TabSheet1");
     auto *column = new QVBoxLayout(page);
+    tighten(column);
     QGroupBox *autoBox = group(page, QStringLiteral("Auto:"));
     check(autoBox, "AutoPlay", QStringLiteral("Auto &Play"), "AutoPlay", false);
     check(autoBox, "AutoDown", QStringLiteral("Auto play &next"), "AutoDown", false);
@@ -214,6 +228,7 @@ QWidget *TOptForm::buildAdvanced()
 {
     auto *page = named(new QWidget, "TabSheet2");
     auto *grid = new QGridLayout(page);
+    tighten(grid);
 
     QGroupBox *repeat = group(page, QStringLiteral("Repeat:"));
     check(repeat, "RepeatNtimes", QStringLiteral("Repeat N time&s and play next"), "RepeatPlayNext");
@@ -224,6 +239,7 @@ QWidget *TOptForm::buildAdvanced()
 
     auto *timers = new QGroupBox(QStringLiteral("Timers:"), page);
     auto *fields = new QGridLayout(timers);
+    tighten(fields);
     numberField(timers, fields, 0, "SkipBadAfter", QStringLiteral("S&kip bad after:"), 5, true, "SkipBadAfter");
     numberField(timers, fields, 1, "IntroLength", QStringLiteral("Intro pl&ay length:"), 5, true, "IntroLength");
     numberField(timers, fields, 2, "PlayDelay", QStringLiteral("Play &next after:"), 5, true, "PlayDelay");
@@ -253,9 +269,11 @@ QWidget *TOptForm::buildOthers()
 {
     auto *page = named(new QWidget, "TabSheet3");
     auto *column = new QVBoxLayout(page);
+    tighten(column);
 
     auto *volume = new QGroupBox(QStringLiteral("Volume control:"), page);
     auto *volumeGrid = new QGridLayout(volume);
+    tighten(volumeGrid);
     VolumeProgram = named(new QLineEdit(volume), "VolumeProgram");
     auto *pathLabel = new TExLabel(volume);
     pathLabel->setText(QStringLiteral("Full &path to program:"));
@@ -299,6 +317,7 @@ QWidget *TOptForm::buildDragDrop()
 {
     auto *page = named(new QWidget, "TabSheet4");
     auto *column = new QVBoxLayout(page);
+    tighten(column);
     QGroupBox *main = group(page, QStringLiteral("Main:"));
     check(main, "EnableDrag", QStringLiteral("&Enable drag'n'drop files"), "EnableDrag");
     check(main, "AcceptDropped", QStringLiteral("&Accept files dropped from Desktop/Explorer"), "AcceptDropped")
@@ -325,6 +344,7 @@ QWidget *TOptForm::buildFonts()
 {
     auto *page = named(new QWidget, "TabSheet5");
     auto *grid = new QGridLayout(page);
+    tighten(grid);
     auto *items = named(new QListWidget(page), "InterfaceItems");
     items->addItems({QStringLiteral("All files"), QStringLiteral("Console window"), QStringLiteral("File list"),
                      QStringLiteral("Panel1DirectoryListBox"), QStringLiteral("Panel1FileListBox"),
@@ -372,6 +392,7 @@ QWidget *TOptForm::buildGraphics()
 {
     auto *page = named(new QWidget, "TabSheet6");
     auto *column = new QVBoxLayout(page);
+    tighten(column);
     radioGroup(page, "DisplayIn", QStringLiteral("Display in:"),
                {QStringLiteral("&Build-in panel"), QStringLiteral("&New window")}, 1, nullptr)
         ->setEnabled(false);

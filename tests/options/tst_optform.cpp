@@ -173,7 +173,8 @@ private Q_SLOTS:
         form.CancelBtn->click();
         showDialog(form);
         QCOMPARE(pages->currentIndex(), 2);
-        QCOMPARE(form.size(), QSize(341, 335));
+        QVERIFY(form.width() >= 341 && form.height() >= 335);
+        QCOMPARE(form.minimumSize(), form.maximumSize());
     }
 
     void digitLimits_data()

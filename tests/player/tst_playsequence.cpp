@@ -492,12 +492,14 @@ void PlaySequenceTest::changedIntervalsRestartOnlyTheirTimers()
     QVERIFY(r.timer(1).isActive() && r.timer(3).isActive() && r.timer(4).isActive());
     // Part of each period has gone by (a restarted timer has all of it again).
     QThread::msleep(30);
+    const int refreshLeft = r.timer(1).remainingTime();
+    const int skipLeft = r.timer(4).remainingTime();
 
     // As after the Options dialog: only the introduction length changed.
     r.settings.IntroLength = 4000;
     r.player->applyTimerIntervals();
-    QVERIFY(r.timer(1).remainingTime() <= 1000 - 30);
-    QVERIFY(r.timer(4).remainingTime() <= 500 - 30);
+    QVERIFY(r.timer(1).remainingTime() <= refreshLeft);
+    QVERIFY(r.timer(4).remainingTime() <= skipLeft);
     QVERIFY(r.timer(3).isActive());
     QCOMPARE(r.timer(3).interval(), 4000);
     QVERIFY(r.timer(3).remainingTime() > 3000); // its period starts anew

@@ -1,16 +1,14 @@
 #include "platform/VolumeControl.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/X11Windows.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcess>
 
 namespace sonavex::platform {
 
 namespace {
-Q_LOGGING_CATEGORY(lcVolume, "sonavex.platform.volume")
-
 bool isFile(const QString &path)
 {
     return QFileInfo(path).isFile();
@@ -35,13 +33,13 @@ VolumeControlDesktop defaultVolumeControlDesktop()
 void showVolumeControl(const QString &program, const VolumeControlDesktop &desktop)
 {
     if (program.isEmpty() || !desktop.exists(program)) {
-        qCDebug(lcVolume) << "no volume control program at" << program;
+        qCDebug(lcPlatform) << "no volume control program at" << program;
         return;
     }
     if (desktop.raiseWindow(QStringLiteral("Volume Control")))
         return;
     if (!desktop.start(program))
-        qCDebug(lcVolume) << "could not start" << program;
+        qCDebug(lcPlatform) << "could not start" << program;
 }
 
 } // namespace sonavex::platform

@@ -70,8 +70,10 @@ void PlayerController::Timer1Timer()
     if (m_settings.RepeatPlayNext && m_playsOfItem < m_settings.RepeatN) {
         if (restartItem()) {
             ++m_playsOfItem;
-            if (m_settings.IntroPlay)
-                m_w.Timer3->start(m_settings.IntroLength);
+            if (m_settings.IntroPlay) {
+                m_w.Timer3->setInterval(m_settings.IntroLength);
+                runTimer(m_w.Timer3);
+            }
         }
         return;
     }

@@ -483,6 +483,8 @@ void TestPlaySequence::zeroIntervalTimerDoesNotRun()
         setToZero();
     }
     QVERIFY(!r.timer(timer).isActive());
+}
+
 void PlaySequenceTest::changedIntervalsRestartOnlyTheirTimers()
 {
     PlayerRig r(abc, "intro skip");

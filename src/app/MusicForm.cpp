@@ -183,7 +183,7 @@ void TMusicForm::createOptionsAndConsole()
          .Page1 = m_ui->Page1,
          .TabSheet6 = m_ui->TabSheet6,
          .applyTimerIntervals = [this] { m_player->applyTimerIntervals(); },
-         .setLeftDragMode = [this](bool automatic) { m_browse->SetLeftDragMode(automatic); }},
+         .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); }},
         this);
     m_mediaLayer = new media::MediaLayer({}, this);
     m_console = new ConsoleController({.settings = m_settings,

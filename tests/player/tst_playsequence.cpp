@@ -485,7 +485,7 @@ void TestPlaySequence::zeroIntervalTimerDoesNotRun()
     QVERIFY(!r.timer(timer).isActive());
 }
 
-void PlaySequenceTest::changedIntervalsRestartOnlyTheirTimers()
+void TestPlaySequence::changedIntervalsRestartOnlyTheirTimers()
 {
     PlayerRig r(abc, "intro skip");
     r.player->setAppReady(true);

@@ -12,6 +12,7 @@ packages=(
   timgm6mb-soundfont
   libcdio-dev libcdio-cdda-dev libcdio-paranoia-dev libjpeg-dev libjpeg-turbo-progs
   sox python3 fonts-dejavu-core
+  libxcb1-dev
   xvfb xdotool x11-utils imagemagick
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   dbus playerctl desktop-file-utils appstream librsvg2-bin

@@ -80,12 +80,13 @@ int runApplication(int argc, char *argv[])
     TConfFavorites confFavorites(&form);
     TRenameDialog renameDialog(&form);
     AboutWindow about(&form);
-    TOptForm options(&form);
+    TOptForm options(settings, &form);
     TFindForm find(&form);
     TSetFilter setFilter(&form);
     form.browse().setSetFilterDialog(&setFilter);
     form.setSearchDialogs(&find, &confFavorites);
     form.fileOps().setDialogs(&enterString, &renameDialog);
+    form.setOptionsDialog(&options);
 
     form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
 

@@ -13,10 +13,13 @@
 #include "controls/ComboBox98.h"
 #include "core/CommandTable.h"
 #include "fileops/FileOpsController.h"
+#include "options/ConsoleController.h"
+#include "options/OptionsController.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 #include "platform/media/AudioDiscFolders.h"
 #include "platform/media/GstMediaDevice.h"
+#include "platform/media/MediaLayer.h"
 #include "player/CdDescriptionFile.h"
 #include "player/FileListPlayList.h"
 #include "player/MediaViewsController.h"
@@ -113,6 +116,7 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
                                        .closePlayback = [this] { m_player->closeForFileCommand(); }},
                                       this);
     connect(m_fileOps, &FileOpsController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
+    createOptionsAndConsole();
 
     CommandTable &commands = *m_commands;
     m_view->bind(commands);
@@ -129,6 +133,8 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
         if (m_player->EjectCDdisk1Click())
             m_ui->DirectoryListBox1->setDrive(QChar(u'C'));
     });
+    m_options->bind(commands);
+    m_console->bind(commands);
     commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
     connectCommands(*m_ui, this, commands);
@@ -207,6 +213,30 @@ void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
     m_favorites->setDialog(favorites);
 }
 
+void TMusicForm::createOptionsAndConsole()
+{
+    m_options = new OptionsController(
+        {.settings = m_settings,
+         .DirectoryListBox1 = m_ui->DirectoryListBox1,
+         .DirectoryListBox2 = m_ui->DirectoryListBox2,
+         .Page1 = m_ui->Page1,
+         .TabSheet6 = m_ui->TabSheet6,
+         .applyTimerIntervals = [this] { m_player->applyTimerIntervals(); },
+         .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); }},
+        this);
+    m_mediaLayer = new media::MediaLayer({}, this);
+    m_console = new ConsoleController({.settings = m_settings,
+                                       .layer = *m_mediaLayer,
+                                       .Page1 = m_ui->Page1,
+                                       .TabSheet2 = m_ui->TabSheet2,
+                                       .TabSheet6 = m_ui->TabSheet6,
+                                       .Memo1 = m_ui->Memo1,
+                                       .Edit2 = m_ui->Edit2},
+                                      this);
+}
+
+void TMusicForm::setOptionsDialog(TOptForm *dialog) { m_options->setOptForm(dialog); }
+
 void TMusicForm::setAppReady() { m_player->setAppReady(true); }
 
 void TMusicForm::setVideoWindow(TAviWin *window)
@@ -222,7 +252,7 @@ void TMusicForm::setVideoWindow(TAviWin *window)
                                         .mainWindow = this},
                                        this);
     m_views->bind(*m_commands);
-    // FormCreate step 11: the picture view's options.
+    // The picture view's options, as stored.
     m_views->applyImageOptions();
     m_player->setMediaViews(m_views);
 }

@@ -27,8 +27,12 @@ class RemotePlayer;
 class MediaViewsController;
 class TAviWin;
 class CdDescriptionFile;
+class OptionsController;
+class ConsoleController;
+class TOptForm;
 namespace media {
 class MediaDevice;
+class MediaLayer;
 }
 
 // What the main window is started with: the loaded settings and lists, the
@@ -69,6 +73,7 @@ public:
     PlayerController &player() { return *m_player; }
     RemotePlayer &remotePlayer() { return *m_remote; }
     FileOpsController &fileOps() { return *m_fileOps; }
+    void setOptionsDialog(TOptForm *dialog);
 
     // Every window exists and the main window is shown: selection auto-play
     // and the automatic start may act from now on.
@@ -87,6 +92,7 @@ protected:
 
 private:
     void createPlayer();
+    void createOptionsAndConsole();
     void collectSettings();
     void applyWindowState();
     void placeWindow();
@@ -109,6 +115,9 @@ private:
     TAviWin *m_videoWindow = nullptr;
     MediaViewsController *m_views = nullptr;
     FileOpsController *m_fileOps = nullptr;
+    media::MediaLayer *m_mediaLayer = nullptr; // the console's command strings
+    OptionsController *m_options = nullptr;
+    ConsoleController *m_console = nullptr;
     bool m_activated = false;
 };
 

@@ -140,9 +140,13 @@ void PlayerController::applyTimerIntervals()
                                                   {m_w.Timer4, m_settings.SkipBadAfter},
                                                   {m_w.Timer5, m_settings.SlidePause}};
     for (const auto &[timer, interval] : intervals) {
-        // A running timer restarts with its new interval; 0 stops it.
+        // An unchanged interval leaves its timer alone; a running timer
+        // restarts with a new one, and 0 stops it.
+        if (timer->interval() == interval)
+            continue;
+        const bool running = timer->isActive();
         timer->setInterval(interval);
-        if (timer->isActive())
+        if (running)
             runTimer(timer);
     }
 }
@@ -354,6 +358,7 @@ void PlayerController::OpenAndPlay()
     Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(QLatin1String(buildinfo::ApplicationTitle), detail));
 
     m_state.PlayState = 1;
+    m_playsOfItem = 1;
     setTimer(m_w.Timer1, m_settings.TimeRefreshRate, true);
     m_state.PlayStartPosition = m_device.position();
     setTimer(m_w.Timer3, m_settings.IntroLength, m_settings.IntroPlay);

@@ -53,7 +53,9 @@ public:
     void setShuffleDraw(ShuffleRound::Draw draw);
 
     // Start and exit of the main window.
-    void applyTimerIntervals();   // also after the Options dialog closes with OK
+    // Also after the Options dialog closes with OK: a running timer whose
+    // interval changes restarts its period, the others are left alone.
+    void applyTimerIntervals();
     void restoreDeviceType();     // ComboBox1 shows DeviceType; not applied
     void storeDeviceType();       // DeviceType from ComboBox1, before saving
     void restoreModeButtons();
@@ -118,6 +120,7 @@ private:
     void disableItemTimers();
     void selectItem(int index, bool forceChange);
     void moveOn(const PlayOrder &order, bool wrapped);
+    bool restartItem();
 
     Settings &m_settings;
     media::MediaDevice &m_device;
@@ -135,6 +138,7 @@ private:
     bool m_dragging = false;
     bool m_playCommandFailed = false;
     bool m_endHandled = false;
+    int m_playsOfItem = 0; // plays of the item in play so far, for "repeat N times"
 };
 
 } // namespace sonavex

@@ -62,11 +62,19 @@ void PlayerController::Timer1Timer()
     }
     // A failed repeat is tried again at the next tick.
     if (m_settings.AutoRepeat) {
-        if (m_state.IsCDTrack)
-            m_device.seek(m_state.TrackStart);
-        else
-            m_device.seekToStart();
-        m_device.play();
+        restartItem();
+        return;
+    }
+    // Repeat N times: N plays of the item in all, each an introduction in
+    // introduction play; then the run goes on.
+    if (m_settings.RepeatPlayNext && m_playsOfItem < m_settings.RepeatN) {
+        if (restartItem()) {
+            ++m_playsOfItem;
+            if (m_settings.IntroPlay) {
+                m_w.Timer3->setInterval(m_settings.IntroLength);
+                runTimer(m_w.Timer3);
+            }
+        }
         return;
     }
     // The device stays at the end of an item nothing follows; that end moves
@@ -75,6 +83,15 @@ void PlayerController::Timer1Timer()
         return;
     m_endHandled = true;
     PlayNextItem(true);
+}
+
+bool PlayerController::restartItem()
+{
+    if (m_state.IsCDTrack)
+        m_device.seek(m_state.TrackStart);
+    else
+        m_device.seekToStart();
+    return m_device.play() == 0;
 }
 
 void PlayerController::PlayNextItem(bool wrapped)

@@ -32,7 +32,8 @@ public:
 
 // A player with the main window's parts, a scripted device and a list of
 // empty files in a temporary folder. Play modes come as words: loop, repeat,
-// intro, reverse, shuffle, exit, skip, noautodown, noautoplay, autostart.
+// intro, reverse, shuffle, exit, skip, noautodown, noautoplay, autostart,
+// ntimes=N (repeat N times and play next), n=N (the count alone).
 struct PlayerRig : PlayerParts {
     QTemporaryDir dir;
     Settings settings;
@@ -66,6 +67,12 @@ struct PlayerRig : PlayerParts {
         settings.AutoDown = !words.contains("noautodown");
         settings.AutoPlay = !words.contains("noautoplay");
         settings.AutoStart = words.contains("autostart");
+        for (const QString &word : words) {
+            if (word.startsWith("ntimes=") || word.startsWith("n=")) {
+                settings.RepeatPlayNext = word.startsWith("ntimes=");
+                settings.RepeatN = word.section('=', 1).toInt();
+            }
+        }
 
         device.trace = &trace;
         views.trace = &trace;

@@ -2,6 +2,7 @@
 
 #include "PlayerRig.h"
 
+#include <QThread>
 #include <QtTest>
 
 using namespace sonavex;
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void repeatOfACDTrackStartsAtTheTrack();
     void zeroIntervalTimerDoesNotRun_data();
     void zeroIntervalTimerDoesNotRun();
+    void changedIntervalsRestartOnlyTheirTimers();
 };
 
 void TestPlaySequence::playRun_data()
@@ -133,6 +135,21 @@ void TestPlaySequence::playRun_data()
                                         << "wait a! wait b! wait c!" << 2;
     QTest::newRow("repeat one item") << abc << "repeat" << "select 1" << ""
                                      << "wait b rewind rewind rewind rewind ..." << 1;
+    QTest::newRow("repeat N times and play next") << abc << "ntimes=3" << "select 0" << ""
+                                                  << "wait a rewind rewind wait b rewind rewind wait c rewind rewind"
+                                                  << 2;
+    QTest::newRow("N of 1 plays once") << abc << "ntimes=1" << "select 0" << "" << "wait a wait b wait c" << 2;
+    QTest::newRow("N of 0 plays once") << abc << "ntimes=0" << "select 0" << "" << "wait a wait b wait c" << 2;
+    QTest::newRow("a count without its box plays once") << abc << "n=3" << "select 0" << ""
+                                                        << "wait a wait b wait c" << 2;
+    QTest::newRow("repeat one item wins over N times") << abc << "repeat ntimes=2" << "select 1" << ""
+                                                       << "wait b rewind rewind rewind rewind ..." << 1;
+    QTest::newRow("each of the N plays is an introduction")
+        << abc << "intro ntimes=2" << "select 0" << ""
+        << "wait a intro rewind intro wait b intro rewind intro wait c intro rewind intro" << 2;
+    QTest::newRow("N times, continuous: the count starts anew with each item")
+        << QStringList{"a.wav", "b.wav"} << "loop ntimes=2" << "select 0" << ""
+        << "wait a rewind wait b rewind pause a rewind wait b rewind ..." << 1;
     QTest::newRow("AutoPlay off only moves the selection") << abc << "noautoplay" << "play 0" << ""
                                                             << "a" << 1;
     QTest::newRow("play opens at once") << abc << "" << "play 0" << "" << "a wait b wait c" << 2;
@@ -466,6 +483,28 @@ void TestPlaySequence::zeroIntervalTimerDoesNotRun()
         setToZero();
     }
     QVERIFY(!r.timer(timer).isActive());
+}
+
+void TestPlaySequence::changedIntervalsRestartOnlyTheirTimers()
+{
+    PlayerRig r(abc, "intro skip");
+    r.player->setAppReady(true);
+    r.list.userSelect(0);
+    r.player->Timer2Timer();
+    QVERIFY(r.timer(1).isActive() && r.timer(3).isActive() && r.timer(4).isActive());
+    // Part of each period has gone by (a restarted timer has all of it again).
+    QThread::msleep(30);
+    const int refreshLeft = r.timer(1).remainingTime();
+    const int skipLeft = r.timer(4).remainingTime();
+
+    // As after the Options dialog: only the introduction length changed.
+    r.settings.IntroLength = 4000;
+    r.player->applyTimerIntervals();
+    QVERIFY(r.timer(1).remainingTime() <= refreshLeft);
+    QVERIFY(r.timer(4).remainingTime() <= skipLeft);
+    QVERIFY(r.timer(3).isActive());
+    QCOMPARE(r.timer(3).interval(), 4000);
+    QVERIFY(r.timer(3).remainingTime() > 3000); // its period starts anew
 }
 
 QTEST_MAIN(TestPlaySequence)

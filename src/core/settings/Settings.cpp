@@ -1,6 +1,7 @@
 #include "core/settings/Settings.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/VolumeControl.h"
 
 #include <variant>
 
@@ -63,7 +64,7 @@ const std::vector<Field> &optionFields()
         {"ShowMMConsole", &Settings::ShowMMConsole, false},
         {"ShowFloppy", &Settings::ShowFloppy, false},
         {"TimeEstimated", &Settings::TimeEstimated, false},
-        {"Volumer", &Settings::Volumer, QStringLiteral("/usr/bin/pavucontrol")},
+        {"Volumer", &Settings::Volumer, platform::defaultVolumeProgram()},
         {"ConfirmDrag", &Settings::ConfirmDrag, 0},
         {"Filter", &Settings::Filter, 0},
         {"WinStartState", &Settings::WinStartState, int(wssNormal)},

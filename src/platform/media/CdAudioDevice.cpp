@@ -339,6 +339,12 @@ std::optional<qint64> CdAudioDevice::toMilliseconds(qint64 position)
     return cdPosition(m_toc, *lsn, TimeFormat::Milliseconds);
 }
 
+void CdAudioDevice::pumpMessages()
+{
+    if (m_stream)
+        m_stream->pumpMessages();
+}
+
 MediaError CdAudioDevice::lastError() const
 {
     return m_lastError;

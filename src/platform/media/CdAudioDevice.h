@@ -56,6 +56,7 @@ public:
     MediaError discIdentity(quint32 &identity) override;
     std::optional<qint64> toMilliseconds(qint64 position) override;
     MediaError lastError() const override;
+    void pumpMessages() override;
 
 private:
     MediaError done(MediaError code);

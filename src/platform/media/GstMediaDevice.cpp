@@ -397,6 +397,14 @@ std::optional<qint64> GstMediaDevice::toMilliseconds(qint64 position)
     return m_timeline.toMs(position, m_format);
 }
 
+void GstMediaDevice::pumpMessages()
+{
+    if (m_cd)
+        m_cd->pumpMessages();
+    else if (m_stream)
+        m_stream->pumpMessages();
+}
+
 MediaError GstMediaDevice::lastError() const
 {
     if (m_cd)

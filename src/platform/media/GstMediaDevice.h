@@ -59,6 +59,7 @@ public:
     MediaError discIdentity(quint32 &identity) override;
     std::optional<qint64> toMilliseconds(qint64 position) override;
     MediaError lastError() const override;
+    void pumpMessages() override;
 
     // How long open waits for the medium to become ready.
     static constexpr int OpenTimeoutMs = 8000;

@@ -113,6 +113,9 @@ public:
         return timeFormat() == TimeFormat::Milliseconds ? std::optional<qint64>(position) : std::nullopt;
     }
     virtual MediaError lastError() const = 0;
+    // Handles the messages the stream has posted so far without running the
+    // event loop, so that a caller that blocks still sees play end.
+    virtual void pumpMessages() {}
 
 Q_SIGNALS:
     // Completion notification of play and resume; `ok` is false when play was

@@ -7,7 +7,7 @@
 #include "platform/media/MediaError.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
+#include <QThread>
 
 #include <algorithm>
 
@@ -324,26 +324,22 @@ MediaError MediaLayer::play(Entry &entry, const Command &command)
     return NoError;
 }
 
-// "wait": the command returns once play has ended (polled: a completion
-// notice may still be on its way from an earlier play). User input is held back
-// meanwhile; a stalled medium cannot hold the program for longer than its
-// remaining length and two seconds.
+// "wait": the command returns once play has ended, and the whole program
+// waits with it: no event is handled meanwhile (no input, no timer, no
+// repaint); only the device's own stream messages are, so it sees its end.
+// A stalled medium cannot hold the program for longer than its remaining
+// length (taking a frame as up to a second) and two seconds.
 void MediaLayer::waitForPlay(Entry &entry)
 {
     MediaDevice &device = *entry.device;
     const MsReading now = readMilliseconds(device);
     const qint64 remaining = qMax<qint64>(now.length - now.position, 0);
     const QDeadlineTimer deadline(qMin<qint64>(remaining, qint64(1) << 40) + 2000);
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
+    while (device.mode() == Mode::Playing && !deadline.hasExpired()) {
+        QThread::msleep(10);
+        device.pumpMessages();
         stopAtEnds();
-        if (device.mode() != Mode::Playing || deadline.hasExpired())
-            loop.quit();
-    });
-    poll.start(10);
-    if (device.mode() == Mode::Playing)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void MediaLayer::stopAtEnds()

@@ -273,6 +273,12 @@ bool Playbin::seekTrack(int track)
                                           GST_SEEK_TYPE_NONE, -1);
 }
 
+void Playbin::pumpMessages()
+{
+    if (m_watch)
+        m_watch->drain();
+}
+
 void Playbin::setMuted(bool muted)
 {
     if (m_pipeline)

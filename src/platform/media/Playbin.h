@@ -54,6 +54,8 @@ public:
     bool seekTrack(int track);
     void setMuted(bool muted);
     void setVolume(double volume); // linear, 1.0 full
+    // Handles every message already on the bus.
+    void pumpMessages();
 
 Q_SIGNALS:
     void endOfStream();

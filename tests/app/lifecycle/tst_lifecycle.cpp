@@ -207,7 +207,7 @@ private Q_SLOTS:
         // Commands whose features come with later releases ("Descriptions..." has
         // none), and the about window, which the program entry binds.
         const QSet<QString> later = {
-            "VolumeBtnClick", "Options1Click", "console1Click", "About1Click", "viewpanel1Click"};
+            "About1Click", "viewpanel1Click"};
         QCOMPARE(unbound, later);
     }
 

@@ -70,6 +70,12 @@ void TestShortcutDispatch::keys_data()
     QTest::newRow("Shift+F9 no command") << "FileListBox1" << int(Qt::Key_F9) << shift << L{};
     QTest::newRow("F9 Tools menu") << "FileListBox1" << int(Qt::Key_F9) << none << L{"Options1Click"};
     QTest::newRow("Alt+F1 Help menu") << "Memo1" << int(Qt::Key_F1) << alt << L{"About1Click"};
+    // The console's command line gets no menu key: Ctrl+V and Ctrl+C are no clipboard keys there.
+    QTest::newRow("Ctrl+V command line") << "Edit2" << int(Qt::Key_V) << ctrl << L{"VolumeBtnClick"};
+    QTest::newRow("Ctrl+C command line") << "Edit2" << int(Qt::Key_C) << ctrl << L{"Mode1Click", "Continuous1Click"};
+    QTest::newRow("Esc command line") << "Edit2" << int(Qt::Key_Escape) << none << L{"View1Click", "StopBtnClick"};
+    QTest::newRow("F12 command line") << "Edit2" << int(Qt::Key_F12) << none << L{"console1Click"};
+    QTest::newRow("Enter command line is the line's own key") << "Edit2" << int(Qt::Key_Return) << none << L{};
     // The bars' pop-up menu is reached from a control on the favourites bar.
     QTest::newRow("Ctrl+1 favourites box") << "FavoritesBox" << int(Qt::Key_1) << ctrl << L{"Toolbar1Click"};
     QTest::newRow("Ctrl+1 file list") << "FileListBox1" << int(Qt::Key_1) << ctrl
@@ -89,6 +95,8 @@ void TestShortcutDispatch::keys()
     rig.start();
     QWidget *target = rig.widget(focus);
     QVERIFY(target);
+    if (rig.ui.TabSheet6->isAncestorOf(target))
+        rig.ui.Page1->setCurrentWidget(rig.ui.TabSheet6);
     rig.press(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(rig.ran, handlers);
 }

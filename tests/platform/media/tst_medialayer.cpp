@@ -5,6 +5,7 @@
 #include "platform/media/MediaLayer.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QTest>
 
 using namespace sonavex::media;
@@ -200,7 +201,11 @@ void TestMediaLayer::playWaitReturnsAtEnd()
     MediaLayer layer;
     QString answer;
     QCOMPARE(layer.sendString(expand(QStringLiteral("open %wav alias a")), answer), 0);
+    // The program waits with the command: not even a due timer runs meanwhile.
+    bool timerRan = false;
+    QTimer::singleShot(0, &layer, [&timerRan] { timerRan = true; });
     QCOMPARE(layer.sendString(QStringLiteral("play a from 300 wait"), answer), 0);
+    QVERIFY(!timerRan);
     QCOMPARE(layer.sendString(QStringLiteral("status a position"), answer), 0);
     QCOMPARE(answer, QStringLiteral("600"));
     QCOMPARE(layer.sendString(QStringLiteral("play a from 100 to 200 wait"), answer), 0);

@@ -1,0 +1,52 @@
+#include "options/OptionsController.h"
+
+#include "browse/DirectoryListBox.h"
+#include "core/CommandTable.h"
+#include "core/settings/Settings.h"
+#include "options/OptForm.h"
+#include "platform/VolumeControl.h"
+
+#include <QTabWidget>
+
+namespace sonavex {
+
+OptionsController::OptionsController(const OptionsBundle &bundle, QObject *parent) : QObject(parent), m_b(bundle)
+{
+    if (!m_b.showVolumeControl)
+        m_b.showVolumeControl = [](const QString &program) { platform::showVolumeControl(program); };
+}
+
+void OptionsController::bind(CommandTable &commands)
+{
+    commands.bind(QStringLiteral("Options1Click"), [this] { Options1Click(); });
+    commands.bind(QStringLiteral("VolumeBtnClick"), [this] { VolumeBtnClick(); });
+}
+
+void OptionsController::Options1Click()
+{
+    if (m_b.OptForm && m_b.OptForm->exec() == QDialog::Accepted)
+        applyOptions();
+}
+
+void OptionsController::applyOptions()
+{
+    const Settings &s = m_b.settings;
+    m_b.DirectoryListBox1->setColumns(s.ColumnsDir1);
+    m_b.DirectoryListBox2->setColumns(s.ColumnsDir2);
+    if (m_b.applyTimerIntervals)
+        m_b.applyTimerIntervals();
+    if (m_b.applyPictureOptions)
+        m_b.applyPictureOptions();
+    const int console = m_b.Page1->indexOf(m_b.TabSheet6);
+    if (m_b.Page1->isTabVisible(console) != s.ShowMMConsole)
+        m_b.Page1->setTabVisible(console, s.ShowMMConsole);
+    if (m_b.setLeftDragMode)
+        m_b.setLeftDragMode(s.EnableDrag);
+}
+
+void OptionsController::VolumeBtnClick()
+{
+    m_b.showVolumeControl(m_b.settings.Volumer);
+}
+
+} // namespace sonavex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QTabWidget;
+class QWidget;
+
+namespace sonavex {
+
+struct Settings;
+class CommandTable;
+class DirectoryListBox;
+class TOptForm;
+
+// What the Options dialog's settings are applied to once it closes with OK.
+// Every target changes only what differs from its current state.
+struct OptionsBundle {
+    Settings &settings;
+    TOptForm *OptForm = nullptr;
+    DirectoryListBox *DirectoryListBox1 = nullptr;
+    DirectoryListBox *DirectoryListBox2 = nullptr;
+    QTabWidget *Page1 = nullptr;
+    QWidget *TabSheet6 = nullptr; // "MMConsole"
+    std::function<void()> applyTimerIntervals;
+    std::function<void()> applyPictureOptions;
+    std::function<void(bool automatic)> setLeftDragMode;
+    // Shows the volume control program; the desktop's own when empty.
+    std::function<void(const QString &program)> showVolumeControl;
+};
+
+// The Options dialog and the volume control commands of the main window.
+class OptionsController : public QObject {
+    Q_OBJECT
+public:
+    explicit OptionsController(const OptionsBundle &bundle, QObject *parent = nullptr);
+
+    void bind(CommandTable &commands);
+    // The dialog is made after the main window; until then F9 does nothing.
+    void setOptForm(TOptForm *form) { m_b.OptForm = form; }
+
+    void Options1Click();
+    void VolumeBtnClick();
+    // The settings bound to live objects, after the dialog closed with OK.
+    void applyOptions();
+
+private:
+    OptionsBundle m_b;
+};
+
+} // namespace sonavex

@@ -1,0 +1,45 @@
+#include "platform/VolumeControl.h"
+
+#include "platform/PlatformLog.h"
+#include "platform/X11Windows.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace sonavex::platform {
+
+namespace {
+bool isFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+} // namespace
+
+QString defaultVolumeProgram(const std::function<bool(const QString &)> &exists)
+{
+    const auto present = exists ? exists : isFile;
+    for (const char *path : {"/usr/bin/pavucontrol", "/usr/bin/pavucontrol-qt"}) {
+        if (present(QLatin1String(path)))
+            return QLatin1String(path);
+    }
+    return QStringLiteral("/usr/bin/pavucontrol");
+}
+
+VolumeControlDesktop defaultVolumeControlDesktop()
+{
+    return {isFile, raiseTopLevelWindow, [](const QString &program) { return QProcess::startDetached(program, {}); }};
+}
+
+void showVolumeControl(const QString &program, const VolumeControlDesktop &desktop)
+{
+    if (program.isEmpty() || !desktop.exists(program)) {
+        qCDebug(lcPlatform) << "no volume control program at" << program;
+        return;
+    }
+    if (desktop.raiseWindow(QStringLiteral("Volume Control")))
+        return;
+    if (!desktop.start(program))
+        qCDebug(lcPlatform) << "could not start" << program;
+}
+
+} // namespace sonavex::platform

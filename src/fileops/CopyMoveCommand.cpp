@@ -1,7 +1,7 @@
 #include "fileops/CopyMoveCommand.h"
 
 #include "core/settings/Settings.h"
-#include "core/Logging.h"
+#include "fileops/FileOpsLog.h"
 #include "fileops/FileTransfer.h"
 #include "fileops/TransferRunner.h"
 #include "platform/Prompt.h"

@@ -1,7 +1,7 @@
 #include "fileops/DeleteCommand.h"
 
 #include "core/settings/Settings.h"
-#include "core/Logging.h"
+#include "fileops/FileOpsLog.h"
 #include "platform/Prompt.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"

@@ -7,7 +7,7 @@
 #include "fileops/CopyMoveCommand.h"
 #include "fileops/DeleteCommand.h"
 #include "fileops/EnterStringDialog.h"
-#include "core/Logging.h"
+#include "fileops/FileOpsLog.h"
 #include "fileops/FileTransfer.h"
 #include "fileops/FolderChain.h"
 #include "fileops/ProgressRunner.h"

@@ -1,6 +1,6 @@
 #include "fileops/FileTransfer.h"
 
-#include "core/Logging.h"
+#include "fileops/FileOpsLog.h"
 #include "platform/fs/FileName.h"
 
 #include <QByteArray>

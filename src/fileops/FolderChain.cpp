@@ -1,6 +1,6 @@
 #include "fileops/FolderChain.h"
 
-#include "core/Logging.h"
+#include "fileops/FileOpsLog.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
 

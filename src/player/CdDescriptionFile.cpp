@@ -1,6 +1,6 @@
 #include "player/CdDescriptionFile.h"
 
-#include "core/Logging.h"
+#include "player/PlayerLog.h"
 #include "platform/media/MediaDevice.h"
 #include "player/CdPlayerIni.h"
 

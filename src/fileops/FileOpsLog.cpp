@@ -1,0 +1,3 @@
+#include "fileops/FileOpsLog.h"
+
+Q_LOGGING_CATEGORY(lcFileOps, "sonavex.fileops", QtInfoMsg)

@@ -222,6 +222,11 @@ void TMusicForm::createOptionsAndConsole()
          .Page1 = m_ui->Page1,
          .TabSheet6 = m_ui->TabSheet6,
          .applyTimerIntervals = [this] { m_player->applyTimerIntervals(); },
+         .applyPictureOptions =
+             [this] {
+                 if (m_views)
+                     m_views->applyImageOptions();
+             },
          .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); }},
         this);
     m_mediaLayer = new media::MediaLayer({}, this);

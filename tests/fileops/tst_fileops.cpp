@@ -35,10 +35,10 @@ struct FileOpsRig : PaneFixture {
     FileOpsRig()
     {
         ops = std::make_unique<FileOpsController>(
-            settings, FileOpsBundle{.DirectoryListBox1 = w.DirectoryListBox1,
-                                    .DirectoryListBox2 = w.DirectoryListBox2,
-                                    .FileListBox1 = w.FileListBox1,
-                                    .FileListBox2 = w.FileListBox2,
+            settings, FileOpsBundle{.DirectoryListBox1 = w.left.folders,
+                                    .DirectoryListBox2 = w.right.folders,
+                                    .FileListBox1 = w.left.files,
+                                    .FileListBox2 = w.right.files,
                                     .PlayButton = play,
                                     .Window = &window,
                                     .stopPlayback = [this] { ran << "stop"; },
@@ -98,8 +98,8 @@ private Q_SLOTS:
         FileOpsRig rig;
         rig.settings.ConfirmDrag = 2;
         const QString name = "x.wav";
-        FileListBox *from = fromLeft ? rig.w.FileListBox1 : rig.w.FileListBox2;
-        FileListBox *to = fromLeft ? rig.w.FileListBox2 : rig.w.FileListBox1;
+        FileListBox *from = fromLeft ? rig.w.left.files : rig.w.right.files;
+        FileListBox *to = fromLeft ? rig.w.right.files : rig.w.left.files;
         touch(from->directory() + "/" + name);
         from->reread();
         rig.select(from, name);
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void copyWithNothingSelectedStillClosesPlayback()
     {
         FileOpsRig rig;
-        rig.w.FileListBox1->setItemIndex(-1);
+        rig.w.left.files->setItemIndex(-1);
         rig.prompts.clear();
         rig.ops->CopyBtnClick();
         QCOMPARE(rig.ran, QStringList{"close"});
@@ -128,18 +128,18 @@ private Q_SLOTS:
     {
         FileOpsRig rig;
         rig.settings.ConfirmDrag = 0;
-        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.select(rig.w.left.files, "a.wav");
         setPromptHandler([](const QString &, const QString &) { return false; });
         touch(rig.c + "/music/late.wav"); // shows only if the lists are read again
         rig.ops->CopyBtnClick();
-        QCOMPARE(rig.w.FileListBox1->indexOf("late.wav"), -1);
+        QCOMPARE(rig.w.left.files->indexOf("late.wav"), -1);
         QVERIFY(!QFileInfo::exists(rig.settings.CopyPath + "/a.wav"));
     }
 
     void renameReselectsByPosition()
     {
         FileOpsRig rig;
-        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.select(rig.w.left.files, "a.wav");
         QString opened, selected;
         FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/z.wav", true, &opened, &selected);
 
@@ -148,15 +148,15 @@ private Q_SLOTS:
         QCOMPARE(opened, rig.c + "/music/a.wav");
         QCOMPARE(selected, opened);
         QCOMPARE(rig.ran, QStringList{"stop"});
-        QCOMPARE(FileOpsRig::items(rig.w.FileListBox1), QStringList({"b.mid", "d.rmi", "z.wav"}));
+        QCOMPARE(FileOpsRig::items(rig.w.left.files), QStringList({"b.mid", "d.rmi", "z.wav"}));
         // Position 0 again, now another file.
-        QCOMPARE(rig.w.FileListBox1->itemIndex(), 0);
+        QCOMPARE(rig.w.left.files->itemIndex(), 0);
     }
 
     void renameTakesABareNameFromTheCurrentFolder()
     {
         FileOpsRig rig;
-        rig.select(rig.w.FileListBox2, "track01.cda");
+        rig.select(rig.w.right.files, "track01.cda");
         platform::setCurrentFolder(rig.c + "/pictures");
         FileOpsRig::answerDialog(&rig.renameDialog, LatinName, true);
         rig.commands.run("Renamefile3Click");
@@ -170,8 +170,8 @@ private Q_SLOTS:
         FileOpsRig rig;
         writeFile(rig.c + "/music/a.wav", "a");
         writeFile(rig.c + "/music/b.mid", "b");
-        rig.w.FileListBox1->reread();
-        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.w.left.files->reread();
+        rig.select(rig.w.left.files, "a.wav");
         rig.prompts.clear();
         FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/b.mid", true);
         rig.ops->Renamefile1Click();
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void renameCancelledChangesNothing()
     {
         FileOpsRig rig;
-        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.select(rig.w.left.files, "a.wav");
         FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/z.wav", false);
         rig.ops->Renamefile1Click();
         QVERIFY(QFileInfo::exists(rig.c + "/music/a.wav"));
@@ -196,9 +196,9 @@ private Q_SLOTS:
         FileOpsRig rig;
         FileOpsRig::answerDialog(&rig.enterString, "one/two/three", true);
         rig.commands.run("NewBtnClick");
-        QCOMPARE(rig.w.DirectoryListBox2->directory(), rig.d + "/disc/one/two/three");
+        QCOMPARE(rig.w.right.folders->directory(), rig.d + "/disc/one/two/three");
         QCOMPARE(rig.settings.CopyPath, rig.d + "/disc/one/two/three");
-        QCOMPARE(rig.window.focusWidget(), rig.w.DirectoryListBox2);
+        QCOMPARE(rig.window.focusWidget(), rig.w.right.folders);
 
         // The entry dialog opens with the name typed last time.
         QString opened;
@@ -213,7 +213,7 @@ private Q_SLOTS:
         touch(rig.d + "/disc/taken");
         FileOpsRig::answerDialog(&rig.enterString, "taken", true);
         rig.ops->NewBtnClick();
-        QCOMPARE(rig.w.DirectoryListBox2->directory(), rig.d + "/disc");
+        QCOMPARE(rig.w.right.folders->directory(), rig.d + "/disc");
         QVERIFY(QFileInfo(rig.d + "/disc/taken").isFile());
     }
 
@@ -223,7 +223,7 @@ private Q_SLOTS:
         touch(rig.d + "/disc/taken");
         FileOpsRig::answerDialog(&rig.enterString, "taken/sub", true);
         QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, rig.ops->NewBtnClick());
-        QCOMPARE(rig.w.DirectoryListBox2->directory(), rig.d + "/disc");
+        QCOMPARE(rig.w.right.folders->directory(), rig.d + "/disc");
     }
 
     void startOpensTheExactName_data()
@@ -244,8 +244,8 @@ private Q_SLOTS:
         qputenv("PATH", platform::encodeName(bin) + ":" + path);
         auto restore = qScopeGuard([&] { qputenv("PATH", path); });
         touch(rig.d + "/disc/" + name);
-        rig.w.FileListBox2->reread();
-        rig.select(rig.w.FileListBox2, name);
+        rig.w.right.files->reread();
+        rig.select(rig.w.right.files, name);
 
         rig.commands.run("Run1Click");
 
@@ -278,7 +278,7 @@ private Q_SLOTS:
         rig.settings.DelToRecycle = toTrash;
         rig.settings.DeleteConfirm = confirm;
         const QString path = rig.d + "/disc/track01.cda";
-        rig.select(rig.w.FileListBox2, "track01.cda");
+        rig.select(rig.w.right.files, "track01.cda");
         QStringList asked;
         QStringList texts;
         setPromptHandler([&](const QString &caption, const QString &text) {
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
         QCOMPARE(asked, captions);
         QCOMPARE(QFileInfo::exists(path), !deleted);
-        QCOMPARE(rig.w.FileListBox2->indexOf("track01.cda") < 0, deleted);
+        QCOMPARE(rig.w.right.files->indexOf("track01.cda") < 0, deleted);
         QVERIFY(rig.ran.isEmpty()); // the right pane's delete does not stop playback
         if (toTrash) {
             QCOMPARE(texts.first(), "Do you want to move \"" + path + "\" to the trash?");
@@ -311,15 +311,15 @@ private Q_SLOTS:
         FileOpsRig rig;
         rig.settings.DelToRecycle = false;
         rig.settings.DeleteConfirm = false;
-        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.select(rig.w.left.files, "a.wav");
         rig.commands.run("DelBtnClick");
         QCOMPARE(rig.ran, QStringList{"stop"});
         QVERIFY(!QFileInfo::exists(rig.c + "/music/a.wav"));
-        QCOMPARE(rig.w.FileListBox1->indexOf("a.wav"), -1);
+        QCOMPARE(rig.w.left.files->indexOf("a.wav"), -1);
 
         // Nothing selected: not even playback stops.
         rig.ran.clear();
-        rig.w.FileListBox1->setItemIndex(-1);
+        rig.w.left.files->setItemIndex(-1);
         rig.ops->DelBtnClick();
         QVERIFY(rig.ran.isEmpty());
     }
@@ -333,8 +333,8 @@ private Q_SLOTS:
             QSKIP("cannot mount a read-only file system here");
         QVERIFY(writeFile(mount.path + "/song.wav", "x"));
         QVERIFY(mount.makeReadOnly());
-        rig.w.DirectoryListBox2->setDirectory(mount.path);
-        rig.select(rig.w.FileListBox2, "song.wav");
+        rig.w.right.folders->setDirectory(mount.path);
+        rig.select(rig.w.right.files, "song.wav");
         rig.settings.DelToRecycle = false;
         rig.settings.DeleteConfirm = false;
         rig.prompts.clear();
@@ -370,12 +370,12 @@ private Q_SLOTS:
         FileOpsRig rig;
         rig.settings.DragDropMode = mode;
         rig.settings.ConfirmDrag = 2;
-        rig.select(rig.w.FileListBox1, "a.wav");
+        rig.select(rig.w.left.files, "a.wav");
         rig.prompts.clear();
-        QVERIFY(rig.ops->DirectoryListBox2DragOver(rig.w.FileListBox1));
-        QVERIFY(rig.ops->FileListBox2DragOver(rig.w.FileListBox1));
+        QVERIFY(rig.ops->DirectoryListBox2DragOver(rig.w.left.files));
+        QVERIFY(rig.ops->FileListBox2DragOver(rig.w.left.files));
         QVERIFY(!rig.ops->FileListBox2DragOver(nullptr)); // another program's drag
-        QVERIFY(!rig.ops->FileListBox2DragOver(rig.w.FileListBox2));
+        QVERIFY(!rig.ops->FileListBox2DragOver(rig.w.right.files));
 
         onFolderList ? rig.ops->DirectoryListBox2DragDrop() : rig.ops->FileListBox2DragDrop();
 
@@ -389,7 +389,7 @@ private Q_SLOTS:
     void dropOnPlayPlays()
     {
         FileOpsRig rig;
-        QVERIFY(rig.ops->PlayBtnDragOver(rig.w.FileListBox1));
+        QVERIFY(rig.ops->PlayBtnDragOver(rig.w.left.files));
         rig.ops->PlayBtnDragDrop();
         QCOMPARE(rig.ran, QStringList{"play"});
     }
@@ -399,7 +399,7 @@ private Q_SLOTS:
         FileOpsRig rig;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(rig.c + "/music/a.wav")});
-        QWidget *viewport = rig.w.FileListBox2->viewport();
+        QWidget *viewport = rig.w.right.files->viewport();
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &drop);
         QVERIFY(!drop.isAccepted());

@@ -2,6 +2,7 @@
 // the file system allows: a readdir loop that matches each name against the
 // same mask. Prints both times, their ratio and the list's memory.
 
+#include "RatioReporter.h"
 #include "browse/FileListBox.h"
 #include "browse/MediaFilters.h"
 
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <malloc.h>
-#include <map>
 #include <unistd.h>
 
 namespace {
@@ -80,29 +80,16 @@ void BM_FileListFill(benchmark::State &state)
 BENCHMARK(BM_ReaddirAndMatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileListFill)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean time of each benchmark to print their ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double loop = m_ms["BM_ReaddirAndMatch"], fill = m_ms["BM_FileListFill"];
-        if (loop > 0)
-            std::printf("\nfile list fill / readdir loop: %.2fx (goal: within 3x)\n", fill / loop);
-        std::printf("memory of the list with %d entries: %.1f MB (goal: under 40 MB)\n", FileCount,
-                    g_listBytes / (1024.0 * 1024.0));
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
+// The ratio to the readdir loop and the list's memory, after the table.
+void printSummary(const RatioReporter::Times &ms)
+{
+    const auto at = [&](const char *name) { return ms.count(name) ? ms.at(name) : 0.0; };
+    const double loop = at("BM_ReaddirAndMatch"), fill = at("BM_FileListFill");
+    if (loop > 0)
+        std::printf("\nfile list fill / readdir loop: %.2fx (goal: within 3x)\n", fill / loop);
+    std::printf("memory of the list with %d entries: %.1f MB (goal: under 40 MB)\n", FileCount,
+                g_listBytes / (1024.0 * 1024.0));
+}
 
 } // namespace
 
@@ -116,7 +103,7 @@ int main(int argc, char **argv)
     makeFolder(g_folder);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(printSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,7 @@
 // find(1) with the same two patterns over the same tree in the same run.
 // Prints the times, their ratios and the memory of a found list of 100,000.
 
+#include "RatioReporter.h"
 #include "controls/CheckBox95.h"
 #include "controls/ComboBox98.h"
 #include "search/FindForm.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,34 +110,21 @@ BENCHMARK(BM_Walk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FoundListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean time of each benchmark to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// The ratios to find(1) and the list's memory, after the table.
+void printSummary(const RatioReporter::Times &ms)
+{
+    const auto at = [&](const char *name) { return ms.count(name) ? ms.at(name) : 0.0; };
+    const double find = at("BM_FindCommand");
+    if (find > 0) {
+        std::printf("\nFind dialog / find -iname, Update in process off: %.2fx (goal: within 1.5x)\n",
+                    at("BM_FindDialog/0") / find);
+        std::printf("Find dialog / find -iname, Update in process on:  %.2fx (goal: within 1.5x)\n",
+                    at("BM_FindDialog/1") / find);
+        std::printf("bare walk / find -iname: %.2fx\n", at("BM_Walk") / find);
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double find = m_ms["BM_FindCommand"];
-        if (find > 0) {
-            std::printf("\nFind dialog / find -iname, Update in process off: %.2fx (goal: within 1.5x)\n",
-                        m_ms["BM_FindDialog/0"] / find);
-            std::printf("Find dialog / find -iname, Update in process on:  %.2fx (goal: within 1.5x)\n",
-                        m_ms["BM_FindDialog/1"] / find);
-            std::printf("bare walk / find -iname: %.2fx\n", m_ms["BM_Walk"] / find);
-        }
-        std::printf("memory of the found list with %lld entries: %.1f MB (goal: under 40 MB)\n",
-                    qlonglong(g_listed), g_listBytes / (1024.0 * 1024.0));
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
+    std::printf("memory of the found list with %lld entries: %.1f MB (goal: under 40 MB)\n",
+                qlonglong(g_listed), g_listBytes / (1024.0 * 1024.0));
+}
 
 } // namespace
 
@@ -152,7 +139,7 @@ int main(int argc, char **argv)
     makeTree(g_root);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter(printSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -20,10 +20,7 @@ run_and_quit() { # <expect welcome: yes|no> [args...]
         sleep 1
         e2e_window '^Welcome to Sonavex!$' 1 >/dev/null && e2e_fail "welcome message shown again"
     fi
-    e2e_key "$main" alt+x
-    box=$(e2e_window '^Dear user,$' 10) || e2e_fail "no exit question"
-    e2e_key "$box" Return
-    e2e_wait_exit
+    e2e_quit_program
 }
 
 cd "$E2E_TMP"

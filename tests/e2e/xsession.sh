@@ -72,3 +72,21 @@ e2e_wait_exit() {
     done
     e2e_fail "the program did not end"
 }
+
+# e2e_start_program <program> [args...]: starts it, answers the welcome
+# message when one comes, and leaves the main window's id in `main`.
+e2e_start_program() {
+    "$@" >"$E2E_TMP/out.log" 2>&1 &
+    E2E_APP=$!
+    main=$(e2e_window "^Sonavex 1\\.5$") || { cat "$E2E_TMP/out.log"; e2e_fail "no main window"; }
+    box=$(e2e_window '^Welcome to Sonavex!$' 3) && e2e_key "$box" Return
+    sleep 0.5
+}
+
+# e2e_quit_program: Alt+X, Enter on the exit question, and waits for the end.
+e2e_quit_program() {
+    e2e_key "$main" alt+x
+    box=$(e2e_window '^Dear user,$' 10) || e2e_fail "no exit question"
+    e2e_key "$box" Return
+    e2e_wait_exit
+}

@@ -34,19 +34,8 @@ wav "$music/top.wav"
 touch "$music/b/two.mid"
 cd "$music"
 
-start() {
-    "$program" >"$E2E_TMP/out.log" 2>&1 &
-    E2E_APP=$!
-    main=$(e2e_window "^Sonavex 1\\.5$") || { cat "$E2E_TMP/out.log"; e2e_fail "no main window"; }
-    box=$(e2e_window '^Welcome to Sonavex!$' 3) && e2e_key "$box" Return
-    sleep 0.5
-}
-quit() {
-    e2e_key "$main" alt+x
-    box=$(e2e_window '^Dear user,$' 10) || e2e_fail "no exit question"
-    e2e_key "$box" Return
-    e2e_wait_exit
-}
+start() { e2e_start_program "$program"; }
+quit() { e2e_quit_program; }
 
 # Find, Panel, and play the second found file: the first of depth 1.
 start

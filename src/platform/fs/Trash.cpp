@@ -59,7 +59,7 @@ struct TrashPlace {
     QByteArray pathKey; // the Path value before escaping
 };
 
-// Chooses the trash folder for a file as the specification orders it.
+// Chooses the trash folder for a file in the order the freedesktop trash rules give.
 bool trashPlaceFor(const QByteArray &file, const struct stat &st, TrashPlace &place)
 {
     const QByteArray home = dataHome();

@@ -9,7 +9,7 @@ namespace sonavex::platform {
 // Returns true exactly when the file went there; `inTrash` then holds its new
 // path. Names that are not UTF-8, which Qt's classes cannot reach, and names
 // whose entry Qt would write wrongly get their trash entry written here by the
-// trash specification.
+// freedesktop trash specification.
 bool moveToTrash(const QString &path, QString *inTrash = nullptr);
 
 } // namespace sonavex::platform

@@ -1,6 +1,5 @@
 #include "platform/fs/MountDriveTable.h"
 
-#include "platform/fs/AudioDiscDrives.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
 
@@ -68,8 +67,19 @@ std::optional<ExcDrv> driveKindOf(const MountInfoEntry &mount, bool removable)
     return std::nullopt;
 }
 
+QChar DriveLetterBook::letterFor(const QByteArray &key)
+{
+    QChar letter = m_letters.value(key);
+    if (letter.isNull() && m_next <= u'Z') {
+        letter = QChar(m_next++);
+        m_letters.insert(key, letter);
+    }
+    return letter;
+}
+
 QList<Drive> DriveLetterBook::assign(const QList<MountInfoEntry> &mounts,
-                                     const std::function<bool(const MountInfoEntry &)> &isRemovable)
+                                     const std::function<bool(const MountInfoEntry &)> &isRemovable,
+                                     const QList<media::AudioDisc> &discs)
 {
     // The last mount on a mount point is the one a path reaches.
     QMap<QByteArray, ExcDrv> top;
@@ -84,14 +94,15 @@ QList<Drive> DriveLetterBook::assign(const QList<MountInfoEntry> &mounts,
     for (auto it = top.cbegin(); it != top.cend(); ++it) {
         if (it.key() == "/")
             continue;
-        QChar letter = m_letters.value(it.key());
-        if (letter.isNull()) {
-            if (m_next > u'Z')
-                continue;
-            letter = QChar(m_next++);
-            m_letters.insert(it.key(), letter);
-        }
-        byLetter.insert(letter, {letter, it.value(), decodeName(it.key()), QString()});
+        const QChar letter = letterFor(it.key());
+        if (!letter.isNull())
+            byLetter.insert(letter, {letter, it.value(), decodeName(it.key()), QString()});
+    }
+    for (const media::AudioDisc &disc : discs) {
+        // Keyed by the drive, which no mount point can be mistaken for.
+        const QChar letter = letterFor("audio disc " + encodeName(disc.device));
+        if (!letter.isNull())
+            byLetter.insert(letter, {letter, dtCDROM, disc.folder, QStringLiteral("Audio CD")});
     }
     return byLetter.values();
 }
@@ -166,7 +177,7 @@ void MountDriveTable::refresh()
 {
     QList<MountInfoEntry> mounts = parseMountInfo(m_read());
     mounts.removeIf([](const MountInfoEntry &m) { return !isFolderMount(m); });
-    QList<Drive> drives = m_letters.assign(mounts, blockDeviceRemovable);
+    QList<Drive> drives = m_letters.assign(mounts, blockDeviceRemovable, media::audioDiscFolders().discs());
 
     const QMap<QString, QString> labels = labelsByDevice();
     for (Drive &drive : drives) {
@@ -174,7 +185,6 @@ void MountDriveTable::refresh()
             if (decodeName(mount.mountPoint) == drive.root && mount.source.startsWith("/dev/"))
                 drive.label = labels.value(QFileInfo(decodeName(mount.source)).canonicalFilePath());
     }
-    appendAudioDiscDrives(drives, media::audioDiscFolders().discs());
     m_drives = std::move(drives);
 }
 

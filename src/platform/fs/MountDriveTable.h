@@ -2,6 +2,7 @@
 
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/MountInfo.h"
+#include "platform/media/AudioDiscFolders.h"
 
 #include <QHash>
 #include <functional>
@@ -22,13 +23,21 @@ std::optional<ExcDrv> driveKindOf(const MountInfoEntry &mount, bool removable);
 // mount point not seen before takes the next letter never given (D to Z in
 // ascending order of mount point within one reading). Mounts beyond Z get no
 // letter. A mount point mounted over keeps its top mount.
+// An audio disc is no mount: each optical drive holding one is a CD-ROM drive
+// whose root is its folder of track files; the drive keeps its letter by the
+// same rule, so a disc keeps its letter when a mount comes or goes.
 class DriveLetterBook {
 public:
-    // The drives of one reading of the mount table, ordered by letter.
+    // The drives of one reading of the mount table and of the audio discs,
+    // ordered by letter.
     QList<Drive> assign(const QList<MountInfoEntry> &mounts,
-                        const std::function<bool(const MountInfoEntry &)> &isRemovable);
+                        const std::function<bool(const MountInfoEntry &)> &isRemovable,
+                        const QList<media::AudioDisc> &discs = {});
 
 private:
+    // The letter `key` holds, or a new one; null once Z is given.
+    QChar letterFor(const QByteArray &key);
+
     QHash<QByteArray, QChar> m_letters;
     char16_t m_next = u'D';
 };
@@ -42,8 +51,8 @@ QList<Drive> assignDriveLetters(const QList<MountInfoEntry> &mounts,
 // POLLPRI) or on refresh(): queries, which every folder change makes, touch
 // neither the table nor any mount point, so a stalled network mount cannot
 // hold up the window.
-// The optical drives holding audio discs follow, as the last refresh of
-// their folders found them (each on the next free letter).
+// The optical drives holding audio discs are among them, as the last refresh
+// of their folders found them.
 class MountDriveTable : public DriveTable {
 public:
     // Gives the text of the mount table.

@@ -2,7 +2,7 @@
 
 #include "MediaFixtures.h"
 
-#include "platform/fs/AudioDiscDrives.h"
+#include "platform/fs/MountDriveTable.h"
 #include "platform/media/AudioDiscFolders.h"
 #include "platform/media/CdToc.h"
 
@@ -18,7 +18,7 @@ private Q_SLOTS:
     void initTestCase();
     void foldersFollowTheDiscs();
     void trackFileNamesItsTrack();
-    void discsTakeTheNextFreeLetters();
+    void discsKeepTheirLetters();
 
 private:
     std::unique_ptr<MediaFixtures> m_fixtures;
@@ -78,18 +78,34 @@ void TestAudioDiscFolders::trackFileNamesItsTrack()
     QCOMPARE(bytes.mid(36, 4), QByteArray::fromHex("3b020000"));       // 00:02:59 with the lead-in
 }
 
-void TestAudioDiscFolders::discsTakeTheNextFreeLetters()
+void TestAudioDiscFolders::discsKeepTheirLetters()
 {
-    QList<platform::Drive> drives{{QChar('C'), dtFixed, "/", {}},
-                                  {QChar('D'), dtFixed, "/home", {}},
-                                  {QChar('F'), dtNetwork, "/net", {}}};
-    platform::appendAudioDiscDrives(drives, {{"/dev/sr0", "/run/user/1/sonavex-cd/sr0", 12},
-                                             {"/dev/sr1", "/run/user/1/sonavex-cd/sr1", 3}});
-    QCOMPARE(drives.size(), 5);
-    QCOMPARE(drives.at(3).letter, QChar('E'));
-    QCOMPARE(drives.at(3).type, dtCDROM);
-    QCOMPARE(drives.at(3).root, "/run/user/1/sonavex-cd/sr0");
-    QCOMPARE(drives.at(4).letter, QChar('G'));
+    using platform::MountInfoEntry;
+    const auto fixed = [](const MountInfoEntry &) { return false; };
+    const MountInfoEntry root{1, 0, 8, 1, "/", "/", "ext4", "/dev/sda1"};
+    const MountInfoEntry home{2, 1, 8, 2, "/", "/home", "ext4", "/dev/sda2"};
+    const MountInfoEntry stick{3, 1, 8, 17, "/", "/media/stick", "vfat", "/dev/sdb1"};
+    const AudioDisc sr0{"/dev/sr0", "/run/user/1/sonavex-cd/sr0", 12};
+    const AudioDisc sr1{"/dev/sr1", "/run/user/1/sonavex-cd/sr1", 3};
+    const auto lettersOf = [](const QList<platform::Drive> &drives) {
+        QStringList got;
+        for (const platform::Drive &d : drives)
+            got << QStringLiteral("%1 %2 %3").arg(d.letter).arg(int(d.type)).arg(d.root);
+        return got;
+    };
+
+    platform::DriveLetterBook book;
+    QCOMPARE(lettersOf(book.assign({root, home}, fixed, {sr0})),
+             (QStringList{"C 3 /", "D 3 /home", "E 5 /run/user/1/sonavex-cd/sr0"}));
+    // A stick and a second disc arrive: the first disc stays on E.
+    QCOMPARE(lettersOf(book.assign({root, home, stick}, fixed, {sr0, sr1})),
+             (QStringList{"C 3 /", "D 3 /home", "E 5 /run/user/1/sonavex-cd/sr0", "F 3 /media/stick",
+                          "G 5 /run/user/1/sonavex-cd/sr1"}));
+    // The first disc leaves and comes back: its letter was held for it.
+    QCOMPARE(lettersOf(book.assign({root, home, stick}, fixed, {sr1})).size(), 4);
+    const QList<platform::Drive> back = book.assign({root, home, stick}, fixed, {sr0, sr1});
+    QCOMPARE(back.at(2).letter, QChar('E'));
+    QCOMPARE(back.at(2).label, QStringLiteral("Audio CD"));
 }
 
 QTEST_MAIN(TestAudioDiscFolders)

@@ -2,11 +2,85 @@
 
 #include "platform/media/MediaError.h"
 
-#include <initializer_list>
+#include <cstddef>
 
 namespace sonavex::media {
 
 namespace {
+
+// A keyword phrase (blank-separated words) and what it stands for.
+template <typename T>
+struct Phrase {
+    const char *text;
+    T value;
+};
+
+constexpr Phrase<Verb> Verbs[] = {
+    {"open", Verb::Open},       {"close", Verb::Close},     {"play", Verb::Play},
+    {"pause", Verb::Pause},     {"resume", Verb::Resume},   {"stop", Verb::Stop},
+    {"seek", Verb::Seek},       {"set", Verb::Set},         {"status", Verb::Status},
+    {"info", Verb::Info},       {"capability", Verb::Capability}, {"sysinfo", Verb::Sysinfo},
+    {"where", Verb::Where},     {"put", Verb::Put},         {"window", Verb::Window},
+};
+
+constexpr Phrase<SeekTarget> SeekEnds[] = {{"start", SeekTarget::Start}, {"end", SeekTarget::End}};
+
+// Formats known to the command language; the ones without a value are not
+// supported by any device here.
+constexpr Phrase<std::optional<TimeFormat>> TimeFormats[] = {
+    {"milliseconds", TimeFormat::Milliseconds},
+    {"ms", TimeFormat::Milliseconds},
+    {"frames", TimeFormat::Frames},
+    {"tmsf", TimeFormat::Tmsf},
+    {"msf", TimeFormat::Msf},
+    {"hms", std::nullopt},
+    {"bytes", std::nullopt},
+    {"samples", std::nullopt},
+    {"smpte 24", std::nullopt},
+    {"smpte 25", std::nullopt},
+    {"smpte 30 drop", std::nullopt},
+    {"smpte 30", std::nullopt},
+    {"song pointer", std::nullopt},
+};
+
+constexpr Phrase<bool> DoorStates[] = {{"open", true}, {"closed", false}};
+constexpr Phrase<bool> AudioStates[] = {{"on", true}, {"off", false}};
+
+constexpr Phrase<StatusItem> StatusItems[] = {
+    {"length", StatusItem::Length},
+    {"position", StatusItem::Position},
+    {"mode", StatusItem::Mode},
+    {"ready", StatusItem::Ready},
+    {"time format", StatusItem::TimeFormat},
+    {"media present", StatusItem::MediaPresent},
+    {"number of tracks", StatusItem::NumberOfTracks},
+    {"current track", StatusItem::CurrentTrack},
+    {"start position", StatusItem::StartPosition},
+};
+
+constexpr Phrase<InfoItem> InfoItems[] = {
+    {"product", InfoItem::Product}, {"file", InfoItem::File}, {"identity", InfoItem::Identity}};
+
+constexpr Phrase<CapabilityItem> CapabilityItems[] = {
+    {"can play", CapabilityItem::CanPlay},
+    {"can eject", CapabilityItem::CanEject},
+    {"has video", CapabilityItem::HasVideo},
+    {"has audio", CapabilityItem::HasAudio},
+    {"device type", CapabilityItem::DeviceType},
+    {"uses files", CapabilityItem::UsesFiles},
+    {"can record", CapabilityItem::CanRecord},
+    {"can save", CapabilityItem::CanSave},
+    {"compound device", CapabilityItem::CompoundDevice},
+};
+
+constexpr Phrase<SysinfoItem> SysinfoItems[] = {
+    {"quantity", SysinfoItem::Quantity}, {"name", SysinfoItem::Name}, {"installname", SysinfoItem::InstallName}};
+
+constexpr Phrase<WhereItem> WhereItems[] = {{"destination", WhereItem::Destination}, {"source", WhereItem::Source}};
+
+// "handle default" is told apart after "handle".
+constexpr Phrase<WindowItem> WindowItems[] = {
+    {"handle", WindowItem::Handle}, {"state", WindowItem::State}, {"text", WindowItem::Text}};
 
 // The words after the device name, read front to back.
 class Words {
@@ -29,14 +103,15 @@ public:
         return true;
     }
 
-    // Takes the first phrase of `phrases` that matches; empty when none does.
-    QString acceptOneOf(std::initializer_list<const char *> phrases)
+    // Takes the first of `phrases` that matches and gives its value.
+    template <typename T, std::size_t N>
+    std::optional<T> acceptOneOf(const Phrase<T> (&phrases)[N])
     {
-        for (const char *phrase : phrases) {
-            if (accept(QLatin1String(phrase)))
-                return QString::fromLatin1(phrase);
+        for (const Phrase<T> &phrase : phrases) {
+            if (accept(QLatin1String(phrase.text)))
+                return phrase.value;
         }
-        return {};
+        return std::nullopt;
     }
 
     MediaError value(QString &out)
@@ -76,11 +151,26 @@ MediaError finish(const Words &words)
     return words.atEnd() ? NoError : BadParameter;
 }
 
-MediaError requireItem(const QString &item, const Words &words)
+// A keyword was expected next: missing when nothing follows, bad otherwise.
+MediaError expected(const Words &words)
 {
-    if (!item.isEmpty())
-        return finish(words);
     return words.atEnd() ? MissingParameter : BadParameter;
+}
+
+MediaError requireItem(const Command &command, const Words &words)
+{
+    if (!std::holds_alternative<std::monostate>(command.item))
+        return finish(words);
+    return expected(words);
+}
+
+// A verb whose item is one of `items` and nothing more.
+template <typename T, std::size_t N>
+MediaError parseItem(Words &words, Command &command, const Phrase<T> (&items)[N])
+{
+    if (const std::optional<T> item = words.acceptOneOf(items))
+        command.item = *item;
+    return requireItem(command, words);
 }
 
 MediaError parseOpen(Words &words, Command &command)
@@ -120,10 +210,11 @@ MediaError parsePlay(Words &words, Command &command)
 MediaError parseSeek(Words &words, Command &command)
 {
     if (!words.accept(QLatin1String("to")))
-        return words.atEnd() ? MissingParameter : BadParameter;
-    command.item = words.acceptOneOf({"start", "end"});
-    if (command.item.isEmpty()) {
-        command.item = QStringLiteral("position");
+        return expected(words);
+    if (const std::optional<SeekTarget> end = words.acceptOneOf(SeekEnds)) {
+        command.item = *end;
+    } else {
+        command.item = SeekTarget::Position;
         if (const MediaError code = words.integer(command.to))
             return code;
     }
@@ -132,21 +223,21 @@ MediaError parseSeek(Words &words, Command &command)
 
 MediaError parseTimeFormat(Words &words, Command &command)
 {
-    const QString format = words.acceptOneOf({"milliseconds", "ms", "frames", "tmsf", "msf"});
-    if (format == QLatin1String("milliseconds") || format == QLatin1String("ms"))
-        command.timeFormat = TimeFormat::Milliseconds;
-    else if (format == QLatin1String("frames"))
-        command.timeFormat = TimeFormat::Frames;
-    else if (format == QLatin1String("tmsf"))
-        command.timeFormat = TimeFormat::Tmsf;
-    else if (format == QLatin1String("msf"))
-        command.timeFormat = TimeFormat::Msf;
-    else if (!words.acceptOneOf({"hms", "bytes", "samples", "smpte 24", "smpte 25", "smpte 30 drop", "smpte 30",
-                                 "song pointer"})
-                  .isEmpty())
+    const std::optional<std::optional<TimeFormat>> format = words.acceptOneOf(TimeFormats);
+    if (!format)
+        return expected(words);
+    if (!*format)
         return UnsupportedTimeFormat;
-    else
-        return words.atEnd() ? MissingParameter : BadParameter;
+    command.timeFormat = **format;
+    return NoError;
+}
+
+MediaError parseState(Words &words, Command &command, const Phrase<bool> (&states)[2])
+{
+    const std::optional<bool> on = words.acceptOneOf(states);
+    if (!on)
+        return expected(words);
+    command.on = *on;
     return NoError;
 }
 
@@ -154,51 +245,50 @@ MediaError parseSet(Words &words, Command &command)
 {
     MediaError code = NoError;
     if (words.accept(QLatin1String("time format"))) {
-        command.item = QStringLiteral("time format");
+        command.item = SetItem::TimeFormat;
         code = parseTimeFormat(words, command);
     } else if (words.accept(QLatin1String("door"))) {
-        command.item = QStringLiteral("door");
-        const QString state = words.acceptOneOf({"open", "closed"});
-        command.on = state == QLatin1String("open");
-        code = state.isEmpty() ? (words.atEnd() ? MissingParameter : BadParameter) : NoError;
+        command.item = SetItem::Door;
+        code = parseState(words, command, DoorStates);
     } else if (words.accept(QLatin1String("audio all"))) {
-        command.item = QStringLiteral("audio");
-        const QString state = words.acceptOneOf({"on", "off"});
-        command.on = state == QLatin1String("on");
-        code = state.isEmpty() ? (words.atEnd() ? MissingParameter : BadParameter) : NoError;
+        command.item = SetItem::Audio;
+        code = parseState(words, command, AudioStates);
     }
-    return code ? code : requireItem(command.item, words);
+    return code ? code : requireItem(command, words);
 }
 
 MediaError parseStatus(Words &words, Command &command)
 {
-    command.item = words.acceptOneOf({"length", "position", "mode", "ready", "time format", "media present",
-                                      "number of tracks", "current track", "start position"});
-    const bool perTrack = command.item == QLatin1String("length") || command.item == QLatin1String("position");
+    const std::optional<StatusItem> item = words.acceptOneOf(StatusItems);
+    if (item)
+        command.item = *item;
+    const bool perTrack = item == StatusItem::Length || item == StatusItem::Position;
     if (perTrack && words.accept(QLatin1String("track"))) {
         if (const MediaError code = words.integer(command.number))
             return code;
     }
-    return requireItem(command.item, words);
+    return requireItem(command, words);
 }
 
 MediaError parseSysinfo(Words &words, Command &command)
 {
-    command.item = words.acceptOneOf({"quantity", "name", "installname"});
-    if (command.item == QLatin1String("name")) {
+    const std::optional<SysinfoItem> item = words.acceptOneOf(SysinfoItems);
+    if (item)
+        command.item = *item;
+    if (item == SysinfoItem::Name) {
         if (const MediaError code = words.integer(command.number))
             return code;
     }
-    if (command.item != QLatin1String("installname"))
+    if (item != SysinfoItem::InstallName)
         command.openOnly = words.accept(QLatin1String("open"));
-    return requireItem(command.item, words);
+    return requireItem(command, words);
 }
 
 MediaError parsePut(Words &words, Command &command)
 {
     if (!words.accept(QLatin1String("destination")))
-        return words.atEnd() ? MissingParameter : BadParameter;
-    command.item = QStringLiteral("destination");
+        return expected(words);
+    command.item = WhereItem::Destination;
     if (words.accept(QLatin1String("at"))) {
         qint64 v[4] = {};
         for (qint64 &part : v) {
@@ -214,18 +304,30 @@ MediaError parsePut(Words &words, Command &command)
 
 MediaError parseWindow(Words &words, Command &command)
 {
-    command.item = words.acceptOneOf({"handle", "state", "text"});
-    if (command.item == QLatin1String("handle")) {
+    const std::optional<WindowItem> item = words.acceptOneOf(WindowItems);
+    if (item)
+        command.item = *item;
+    if (item == WindowItem::Handle) {
         if (words.accept(QLatin1String("default")))
-            command.item = QStringLiteral("handle default");
+            command.item = WindowItem::HandleDefault;
         else if (const MediaError code = words.integer(command.number))
             return code;
-    } else if (!command.item.isEmpty()) {
+    } else if (item) {
         QString value;
         if (const MediaError code = words.value(value))
             return code;
     }
-    return requireItem(command.item, words);
+    return requireItem(command, words);
+}
+
+std::optional<Verb> verbNamed(const QString &word)
+{
+    const QString lower = word.toLower();
+    for (const Phrase<Verb> &verb : Verbs) {
+        if (lower == QLatin1String(verb.text))
+            return verb.value;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -266,14 +368,10 @@ MediaError parseCommand(const QString &text, Command &command)
         return code;
     if (words.isEmpty())
         return EmptyCommand;
-    command.verb = words.takeFirst().toLower();
-    static const QStringList verbs{QStringLiteral("open"),   QStringLiteral("close"),     QStringLiteral("play"),
-                                   QStringLiteral("pause"),  QStringLiteral("resume"),    QStringLiteral("stop"),
-                                   QStringLiteral("seek"),   QStringLiteral("set"),       QStringLiteral("status"),
-                                   QStringLiteral("info"),   QStringLiteral("capability"), QStringLiteral("sysinfo"),
-                                   QStringLiteral("where"),  QStringLiteral("put"),       QStringLiteral("window")};
-    if (!verbs.contains(command.verb))
+    const std::optional<Verb> verb = verbNamed(words.takeFirst());
+    if (!verb)
         return UnknownCommand;
+    command.verb = *verb;
     if (words.isEmpty() || words.first().isEmpty())
         return MissingDeviceName;
     command.device = words.takeFirst();
@@ -286,37 +384,24 @@ MediaError parseCommand(const QString &text, Command &command)
     }
 
     Words rest(words);
-    const QString &verb = command.verb;
-    if (verb == QLatin1String("open"))
-        return parseOpen(rest, command);
-    if (verb == QLatin1String("play"))
-        return parsePlay(rest, command);
-    if (verb == QLatin1String("seek"))
-        return parseSeek(rest, command);
-    if (verb == QLatin1String("set"))
-        return parseSet(rest, command);
-    if (verb == QLatin1String("status"))
-        return parseStatus(rest, command);
-    if (verb == QLatin1String("info")) {
-        command.item = rest.acceptOneOf({"product", "file", "identity"});
-        return requireItem(command.item, rest);
+    switch (command.verb) {
+    case Verb::Open: return parseOpen(rest, command);
+    case Verb::Play: return parsePlay(rest, command);
+    case Verb::Seek: return parseSeek(rest, command);
+    case Verb::Set: return parseSet(rest, command);
+    case Verb::Status: return parseStatus(rest, command);
+    case Verb::Info: return parseItem(rest, command, InfoItems);
+    case Verb::Capability: return parseItem(rest, command, CapabilityItems);
+    case Verb::Sysinfo: return parseSysinfo(rest, command);
+    case Verb::Where: return parseItem(rest, command, WhereItems);
+    case Verb::Put: return parsePut(rest, command);
+    case Verb::Window: return parseWindow(rest, command);
+    case Verb::Close:
+    case Verb::Pause:
+    case Verb::Resume:
+    case Verb::Stop: return finish(rest);
     }
-    if (verb == QLatin1String("capability")) {
-        command.item = rest.acceptOneOf({"can play", "can eject", "has video", "has audio", "device type",
-                                         "uses files", "can record", "can save", "compound device"});
-        return requireItem(command.item, rest);
-    }
-    if (verb == QLatin1String("sysinfo"))
-        return parseSysinfo(rest, command);
-    if (verb == QLatin1String("where")) {
-        command.item = rest.acceptOneOf({"destination", "source"});
-        return requireItem(command.item, rest);
-    }
-    if (verb == QLatin1String("put"))
-        return parsePut(rest, command);
-    if (verb == QLatin1String("window"))
-        return parseWindow(rest, command);
-    return finish(rest); // close, pause, resume, stop
+    return UnknownCommand;
 }
 
 } // namespace sonavex::media

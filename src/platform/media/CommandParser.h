@@ -7,21 +7,57 @@
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 namespace sonavex::media {
+
+enum class Verb { Open, Close, Play, Pause, Resume, Stop, Seek, Set, Status, Info, Capability, Sysinfo, Where, Put, Window };
+
+// The item each verb queries or sets; a verb without items leaves none.
+enum class SeekTarget { Start, End, Position };
+enum class SetItem { TimeFormat, Door, Audio };
+enum class StatusItem {
+    Length,
+    Position,
+    Mode,
+    Ready,
+    TimeFormat,
+    MediaPresent,
+    NumberOfTracks,
+    CurrentTrack,
+    StartPosition
+};
+enum class InfoItem { Product, File, Identity };
+enum class CapabilityItem {
+    CanPlay,
+    CanEject,
+    HasVideo,
+    HasAudio,
+    DeviceType,
+    UsesFiles,
+    CanRecord,
+    CanSave,
+    CompoundDevice
+};
+enum class SysinfoItem { Quantity, Name, InstallName };
+enum class WhereItem { Destination, Source };
+enum class WindowItem { Handle, HandleDefault, State, Text };
+
+using Item = std::variant<std::monostate, SeekTarget, SetItem, StatusItem, InfoItem, CapabilityItem, SysinfoItem,
+                          WhereItem, WindowItem>;
 
 // One command string taken apart: "<verb> <device> [arguments] [wait] [notify]".
 // Keywords ignore letter case; a device name or value may be written in
 // double quotes to hold blanks.
 struct Command {
-    QString verb;   // lower case: open, close, play, ...
+    Verb verb = Verb::Open;
     QString device; // device name, alias, file name or "all", as written
     bool wait = false;
     bool notify = false;
 
-    // The queried or set item in canonical lower-case words: "length",
-    // "number of tracks", "time format", "door open", "destination", ...
-    QString item;
+    // Holds the item type of `verb` once parsed: StatusItem for status, ...
+    // ("put" has one item, the destination, and keeps none).
+    Item item;
     std::optional<qint64> number; // "track n" of status, "name n" of sysinfo, "handle n" of window
     bool openOnly = false;        // sysinfo ... open
 

@@ -144,12 +144,23 @@ MediaLayer::Entry *MediaLayer::find(const QString &alias)
 
 MediaError MediaLayer::run(const Command &command, QString &answer)
 {
-    if (command.verb == QLatin1String("open"))
-        return open(command, answer);
-    if (command.verb == QLatin1String("close"))
-        return close(command.device);
-    if (command.verb == QLatin1String("sysinfo"))
-        return sysinfo(command, answer);
+    switch (command.verb) {
+    case Verb::Open: return open(command, answer);
+    case Verb::Close: return close(command.device);
+    case Verb::Sysinfo: return sysinfo(command, answer);
+    case Verb::Play:
+    case Verb::Pause:
+    case Verb::Resume:
+    case Verb::Stop:
+    case Verb::Seek:
+    case Verb::Set:
+    case Verb::Status:
+    case Verb::Info:
+    case Verb::Capability:
+    case Verb::Where:
+    case Verb::Put:
+    case Verb::Window: break; // on a device
+    }
 
     Entry *entry = find(command.device);
     if (entry)
@@ -159,7 +170,7 @@ MediaError MediaLayer::run(const Command &command, QString &answer)
     if (const MediaError code = autoOpen(command.device, entry))
         return code;
     const MediaError code = onDevice(*entry, command, answer);
-    if (command.verb != QLatin1String("play") || code != NoError)
+    if (command.verb != Verb::Play || code != NoError)
         close(entry->alias);
     return code;
 }
@@ -223,7 +234,8 @@ MediaError MediaLayer::sysinfo(const Command &command, QString &answer)
 {
     const bool all = command.device.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
     const QString type = canonicalDeviceType(command.device);
-    if (command.item == QLatin1String("installname")) {
+    const SysinfoItem item = std::get<SysinfoItem>(command.item);
+    if (item == SysinfoItem::InstallName) {
         const Entry *entry = find(command.device);
         const QString named = entry ? entry->device->capabilities().deviceType : type;
         if (named.isEmpty() || !hasDriver(named))
@@ -245,7 +257,7 @@ MediaError MediaLayer::sysinfo(const Command &command, QString &answer)
     } else if (hasDriver(type)) {
         names << type;
     }
-    if (command.item == QLatin1String("quantity")) {
+    if (item == SysinfoItem::Quantity) {
         answer = QString::number(names.size());
         return NoError;
     }
@@ -258,43 +270,53 @@ MediaError MediaLayer::sysinfo(const Command &command, QString &answer)
 MediaError MediaLayer::onDevice(Entry &entry, const Command &command, QString &answer)
 {
     MediaDevice &device = *entry.device;
-    const QString &verb = command.verb;
-    if (verb == QLatin1String("play"))
-        return play(entry, command);
-    if (verb == QLatin1String("pause"))
-        return device.pause();
-    if (verb == QLatin1String("resume"))
-        return device.resume();
-    if (verb == QLatin1String("stop")) {
+    switch (command.verb) {
+    case Verb::Play: return play(entry, command);
+    case Verb::Pause: return device.pause();
+    case Verb::Resume: return device.resume();
+    case Verb::Stop:
         entry.stopAt.reset();
         return device.stop();
+    case Verb::Seek: return seek(entry, command);
+    case Verb::Set: return set(entry, command);
+    case Verb::Status: return status(entry, command, answer);
+    case Verb::Info: return info(entry, command, answer);
+    case Verb::Capability: return capability(entry, command, answer);
+    case Verb::Where: return where(entry, command, answer);
+    case Verb::Put: return device.setDisplayRect(command.rect.value_or(QRect()));
+    case Verb::Window: return window(device, command);
+    case Verb::Open:
+    case Verb::Close:
+    case Verb::Sysinfo: break; // run() takes these before looking for a device
     }
-    if (verb == QLatin1String("seek")) {
-        entry.stopAt.reset();
-        if (command.item == QLatin1String("start"))
-            return device.seekToStart();
-        if (command.item == QLatin1String("end")) {
-            const qint64 end = device.length();
-            return device.lastError() ? device.lastError() : device.seek(end);
-        }
-        return device.seek(*command.to);
+    return UnknownCommand;
+}
+
+MediaError MediaLayer::seek(Entry &entry, const Command &command)
+{
+    MediaDevice &device = *entry.device;
+    entry.stopAt.reset();
+    switch (std::get<SeekTarget>(command.item)) {
+    case SeekTarget::Start: return device.seekToStart();
+    case SeekTarget::End: {
+        const qint64 end = device.length();
+        return device.lastError() ? device.lastError() : device.seek(end);
     }
-    if (verb == QLatin1String("set"))
-        return set(entry, command);
-    if (verb == QLatin1String("status"))
-        return status(entry, command, answer);
-    if (verb == QLatin1String("info"))
-        return info(entry, command, answer);
-    if (verb == QLatin1String("capability"))
-        return capability(entry, command, answer);
-    if (verb == QLatin1String("where"))
-        return where(entry, command, answer);
-    if (verb == QLatin1String("put"))
-        return device.setDisplayRect(command.rect.value_or(QRect()));
-    // window: the console gives no windows; the device draws nowhere.
-    if (command.item == QLatin1String("handle default"))
-        return device.setDisplayWindow(nullptr);
-    return command.item == QLatin1String("handle") ? UnsupportedFunction : NoError;
+    case SeekTarget::Position: return device.seek(*command.to);
+    }
+    return BadParameter;
+}
+
+// The console gives no windows; the device draws nowhere.
+MediaError MediaLayer::window(MediaDevice &device, const Command &command)
+{
+    switch (std::get<WindowItem>(command.item)) {
+    case WindowItem::HandleDefault: return device.setDisplayWindow(nullptr);
+    case WindowItem::Handle: return UnsupportedFunction;
+    case WindowItem::State:
+    case WindowItem::Text: return NoError;
+    }
+    return BadParameter;
 }
 
 MediaError MediaLayer::play(Entry &entry, const Command &command)
@@ -365,31 +387,31 @@ void MediaLayer::stopAtEnds()
 MediaError MediaLayer::status(Entry &entry, const Command &command, QString &answer)
 {
     MediaDevice &device = *entry.device;
-    const QString &item = command.item;
     const TimeFormat format = device.timeFormat();
     // No medium has this many tracks; the bound keeps the number an int.
     const int track = int(std::clamp<qint64>(command.number.value_or(0), 0, 1000));
-    if (item == QLatin1String("length")) // lengths have no track field
+    switch (std::get<StatusItem>(command.item)) {
+    case StatusItem::Length: // lengths have no track field
         answer = positionText(command.number ? device.trackLength(track) : device.length(),
                               format == TimeFormat::Tmsf ? TimeFormat::Msf : format);
-    else if (item == QLatin1String("position"))
+        break;
+    case StatusItem::Position:
         answer = positionText(command.number ? device.trackStart(track) : device.position(), format);
-    else if (item == QLatin1String("start position"))
-        answer = positionText(device.trackStart(1), format);
-    else if (item == QLatin1String("mode"))
-        answer = modeText(device.mode());
-    else if (item == QLatin1String("ready"))
-        answer = boolText(device.isOpen());
-    else if (item == QLatin1String("media present")) {
+        break;
+    case StatusItem::StartPosition: answer = positionText(device.trackStart(1), format); break;
+    case StatusItem::Mode: answer = modeText(device.mode()); break;
+    case StatusItem::Ready: answer = boolText(device.isOpen()); break;
+    case StatusItem::MediaPresent: {
         const Mode mode = device.mode(); // an empty drive is open or not ready
         answer = boolText(mode != Mode::Open && mode != Mode::NotReady);
+        break;
     }
-    else if (item == QLatin1String("time format"))
-        answer = timeFormatText(format);
-    else if (item == QLatin1String("number of tracks"))
-        answer = QString::number(device.trackCount());
-    else // current track: a file is a single track; a CD tells it in tmsf
+    case StatusItem::TimeFormat: answer = timeFormatText(format); break;
+    case StatusItem::NumberOfTracks: answer = QString::number(device.trackCount()); break;
+    case StatusItem::CurrentTrack: // a file is a single track; a CD tells it in tmsf
         answer = QString::number(currentTrack(device));
+        break;
+    }
     const MediaError code = device.lastError();
     if (code)
         answer.clear();
@@ -399,15 +421,16 @@ MediaError MediaLayer::status(Entry &entry, const Command &command, QString &ans
 MediaError MediaLayer::info(Entry &entry, const Command &command, QString &answer)
 {
     const Capabilities caps = entry.device->capabilities();
-    if (command.item == QLatin1String("product"))
-        answer = QStringLiteral("Sonavex %1 (GStreamer)").arg(caps.deviceType);
-    else if (command.item == QLatin1String("file"))
-        answer = entry.element;
-    else { // identity
+    switch (std::get<InfoItem>(command.item)) {
+    case InfoItem::Product: answer = QStringLiteral("Sonavex %1 (GStreamer)").arg(caps.deviceType); break;
+    case InfoItem::File: answer = entry.element; break;
+    case InfoItem::Identity: {
         quint32 identity = 0;
         if (const MediaError code = entry.device->discIdentity(identity))
             return code;
         answer = QString::number(identity);
+        break;
+    }
     }
     return NoError;
 }
@@ -415,34 +438,33 @@ MediaError MediaLayer::info(Entry &entry, const Command &command, QString &answe
 MediaError MediaLayer::capability(Entry &entry, const Command &command, QString &answer)
 {
     const Capabilities caps = entry.device->capabilities();
-    const QString &item = command.item;
     const bool usesFiles = !entry.element.isEmpty();
-    if (item == QLatin1String("device type"))
-        answer = caps.deviceType;
-    else if (item == QLatin1String("can play"))
-        answer = boolText(caps.canPlay);
-    else if (item == QLatin1String("can eject"))
-        answer = boolText(caps.canEject);
-    else if (item == QLatin1String("has video"))
-        answer = boolText(caps.hasVideo);
-    else if (item == QLatin1String("has audio"))
-        answer = boolText(caps.hasAudio);
-    else if (item == QLatin1String("uses files") || item == QLatin1String("compound device"))
-        answer = boolText(usesFiles);
-    else // can record, can save
-        answer = boolText(false);
+    bool value = false;
+    switch (std::get<CapabilityItem>(command.item)) {
+    case CapabilityItem::DeviceType: answer = caps.deviceType; return NoError;
+    case CapabilityItem::CanPlay: value = caps.canPlay; break;
+    case CapabilityItem::CanEject: value = caps.canEject; break;
+    case CapabilityItem::HasVideo: value = caps.hasVideo; break;
+    case CapabilityItem::HasAudio: value = caps.hasAudio; break;
+    case CapabilityItem::UsesFiles:
+    case CapabilityItem::CompoundDevice: value = usesFiles; break;
+    case CapabilityItem::CanRecord:
+    case CapabilityItem::CanSave: value = false; break;
+    }
+    answer = boolText(value);
     return NoError;
 }
 
 MediaError MediaLayer::set(Entry &entry, const Command &command)
 {
     MediaDevice &device = *entry.device;
-    if (command.item == QLatin1String("time format"))
-        return device.setTimeFormat(command.timeFormat);
-    if (command.item == QLatin1String("audio"))
-        return device.setAudioEnabled(command.on);
-    // door: trays are opened only; closing one is left to the user
-    return command.on ? device.eject() : UnsupportedFunction;
+    switch (std::get<SetItem>(command.item)) {
+    case SetItem::TimeFormat: return device.setTimeFormat(command.timeFormat);
+    case SetItem::Audio: return device.setAudioEnabled(command.on);
+    case SetItem::Door: // trays are opened only; closing one is left to the user
+        return command.on ? device.eject() : UnsupportedFunction;
+    }
+    return BadParameter;
 }
 
 MediaError MediaLayer::where(Entry &entry, const Command &command, QString &answer)
@@ -450,7 +472,7 @@ MediaError MediaLayer::where(Entry &entry, const Command &command, QString &answ
     MediaDevice &device = *entry.device;
     if (!device.capabilities().hasVideo)
         return NoVideo;
-    answer = rectText(command.item == QLatin1String("source") ? QRect(QPoint(0, 0), device.naturalSize())
+    answer = rectText(std::get<WhereItem>(command.item) == WhereItem::Source ? QRect(QPoint(0, 0), device.naturalSize())
                                                               : device.displayRect());
     return NoError;
 }

@@ -54,6 +54,8 @@ private:
     MediaError sysinfo(const Command &command, QString &answer);
     MediaError onDevice(Entry &entry, const Command &command, QString &answer);
     MediaError play(Entry &entry, const Command &command);
+    MediaError seek(Entry &entry, const Command &command);
+    MediaError window(MediaDevice &device, const Command &command);
     MediaError status(Entry &entry, const Command &command, QString &answer);
     MediaError info(Entry &entry, const Command &command, QString &answer);
     MediaError capability(Entry &entry, const Command &command, QString &answer);

@@ -101,6 +101,8 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("time format") << wav << "status a time format" << 0 << "milliseconds";
     QTest::newRow("tracks") << wav << "status a number of tracks" << 0 << "1";
     QTest::newRow("current track") << wav << "status a current track" << 0 << "1";
+    QTest::newRow("item case") << wav << "status a Number Of Tracks" << 0 << "1";
+    QTest::newRow("start position") << wav << "status a start position" << 0 << "0";
     QTest::newRow("length track") << wav << "status a length track 1" << 0 << "600";
     QTest::newRow("position track") << wav << "status a position track 1" << 0 << "0";
     QTest::newRow("no such track") << wav << "status a length track 2" << int(OutOfRange) << "";
@@ -113,6 +115,7 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("seek stays stopped") << (wav + QStringList{"play a", "seek a to 300"}) << "status a mode" << 0
                                         << "stopped";
     QTest::newRow("seek end") << (wav + QStringList{"seek a to end"}) << "status a position" << 0 << "600";
+    QTest::newRow("seek end case") << (wav + QStringList{"seek a to END"}) << "status a position" << 0 << "600";
     QTest::newRow("seek start") << (wav + QStringList{"seek a to end", "seek a to start"}) << "status a position"
                                 << 0 << "0";
     QTest::newRow("seek beyond") << wav << "seek a to 601" << int(OutOfRange) << "";
@@ -142,6 +145,8 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("device type") << wav << "capability a device type" << 0 << "WaveAudio";
     QTest::newRow("uses files") << wav << "capability a uses files" << 0 << "true";
     QTest::newRow("can record") << wav << "capability a can record" << 0 << "false";
+    QTest::newRow("can save") << wav << "capability a can save" << 0 << "false";
+    QTest::newRow("compound device") << wav << "capability a compound device" << 0 << "true";
 
     // sysinfo
     QTest::newRow("quantity") << none << "sysinfo all quantity" << 0 << "5";
@@ -168,6 +173,8 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("window default") << avi << "window v handle default" << 0 << "";
     QTest::newRow("window handle") << avi << "window v handle 5" << int(UnsupportedFunction) << "";
     QTest::newRow("window state") << avi << "window v state hide" << 0 << "";
+    QTest::newRow("window text") << avi << "window v text \"a title\"" << 0 << "";
+    QTest::newRow("window nothing") << avi << "window v" << int(MissingParameter) << "";
 }
 
 void TestMediaLayer::commandTable()

@@ -74,8 +74,30 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
     setObjectName(QStringLiteral("MusicForm"));
     m_ui->setupUi(this);
 
+    // One controller per area, each binding its own commands.
+    CommandTable &commands = *m_commands;
+    composeView(commands);
+    composeBrowse(commands);
+    composeSearch(commands);
+    composePlayer(commands);
+    composeFileOps(commands);
+    composeOptionsAndConsole(commands);
+    composeDesktop(commands);
+    // Menu items, tool buttons and shortcuts run their commands by name.
+    connectCommands(*m_ui, this, commands);
+
+    FormCreate();
+}
+
+void TMusicForm::composeView(CommandTable &commands)
+{
     m_view = new ViewController(*m_ui, this);
     m_hints = new HintController(m_settings, IdleStatusText, *m_ui, this);
+    m_view->bind(commands);
+}
+
+void TMusicForm::composeBrowse(CommandTable &commands)
+{
     m_browse = new BrowseController(m_settings,
                                     {.left = m_ui->leftPane(),
                                      .right = m_ui->rightPane(),
@@ -88,61 +110,28 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
                                        .Page1 = m_ui->Page1,
                                        .TabSheet2 = m_ui->TabSheet2,
                                        .TabSheet5 = m_ui->TabSheet5,
-                                       .Drives1 = m_ui->Drives1,
-                                       .FileListBox1 = m_ui->FileListBox1},
+                                       .left = m_ui->leftPane()},
                                       *m_browse, this);
+    m_browse->bind(commands);
+    m_history->bind(commands);
+}
+
+void TMusicForm::composeSearch(CommandTable &commands)
+{
     m_find = new FindController({.FilterComboBox1 = m_ui->FilterComboBox1,
-                                 .DirectoryListBox1 = m_ui->DirectoryListBox1,
-                                 .DirectoryListBox2 = m_ui->DirectoryListBox2,
-                                 .Drives2 = m_ui->Drives2,
-                                 .FileListBox1 = m_ui->FileListBox1,
-                                 .FileListBox2 = m_ui->FileListBox2},
+                                 .left = m_ui->leftPane(),
+                                 .right = m_ui->rightPane()},
                                 this);
     m_favorites = new FavoritesController({.FavoritesBox = m_ui->FavoritesBox,
-                                           .DirectoryListBox1 = m_ui->DirectoryListBox1,
-                                           .Drives1 = m_ui->Drives1,
+                                           .left = m_ui->leftPane(),
                                            .Browse = m_browse,
                                            .Window = this},
                                           this);
-    createPlayer();
-    m_fileOps = new FileOpsController(m_settings,
-                                      {.DirectoryListBox1 = m_ui->DirectoryListBox1,
-                                       .DirectoryListBox2 = m_ui->DirectoryListBox2,
-                                       .FileListBox1 = m_ui->FileListBox1,
-                                       .FileListBox2 = m_ui->FileListBox2,
-                                       .PlayButton = m_ui->RxSpeedButton1,
-                                       .Window = this,
-                                       .stopPlayback = [this] { m_player->StopBtnClick(); },
-                                       .closePlayback = [this] { m_player->closeForFileCommand(); }},
-                                      this);
-    connect(m_fileOps, &FileOpsController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
-    createOptionsAndConsole();
-
-    CommandTable &commands = *m_commands;
-    m_view->bind(commands);
-    m_browse->bind(commands);
-    m_history->bind(commands);
     m_find->bind(commands);
     m_favorites->bind(commands);
-    m_player->bind(commands);
-    m_fileOps->bind(commands);
-    // The eject item reaches into the left pane and the pop-up menu.
-    commands.bind(QStringLiteral("PopupMenu1Popup"),
-                  [this] { m_ui->EjectCDdisk1->setEnabled(m_player->deviceTypeIsCdAudio()); });
-    commands.bind(QStringLiteral("EjectCDdisk1Click"), [this] {
-        if (m_player->EjectCDdisk1Click())
-            m_ui->DirectoryListBox1->setDrive(QChar(u'C'));
-    });
-    m_options->bind(commands);
-    m_console->bind(commands);
-    commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
-    commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
-    connectCommands(*m_ui, this, commands);
-
-    FormCreate();
 }
 
-void TMusicForm::createPlayer()
+void TMusicForm::composePlayer(CommandTable &commands)
 {
     m_mediaPlayer = new media::GstMediaDevice(this);
     m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
@@ -200,10 +189,28 @@ void TMusicForm::createPlayer()
         m_ui->ListBox3->addItems(lines);
     });
 
-    m_remote = new RemotePlayer({.player = p, .device = m_mediaPlayer, .list = m_playList.get(), .settings = &m_settings,
-                                 .Label3 = m_ui->Label3, .ScrollBar1 = m_ui->ScrollBar1, .Timer1 = m_ui->Timer1,
-                                 .window = this},
-                                this);
+    m_player->bind(commands);
+    // The eject item reaches into the left pane and the pop-up menu.
+    commands.bind(QStringLiteral("PopupMenu1Popup"),
+                  [this] { m_ui->EjectCDdisk1->setEnabled(m_player->deviceTypeIsCdAudio()); });
+    commands.bind(QStringLiteral("EjectCDdisk1Click"), [this] {
+        if (m_player->EjectCDdisk1Click())
+            m_ui->DirectoryListBox1->setDrive(QChar(u'C'));
+    });
+}
+
+void TMusicForm::composeFileOps(CommandTable &commands)
+{
+    m_fileOps = new FileOpsController(m_settings,
+                                      {.left = m_ui->leftPane(),
+                                       .right = m_ui->rightPane(),
+                                       .PlayButton = m_ui->RxSpeedButton1,
+                                       .Window = this,
+                                       .stopPlayback = [this] { m_player->StopBtnClick(); },
+                                       .closePlayback = [this] { m_player->closeForFileCommand(); }},
+                                      this);
+    connect(m_fileOps, &FileOpsController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
+    m_fileOps->bind(commands);
 }
 
 void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
@@ -213,7 +220,7 @@ void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
     m_favorites->setDialog(favorites);
 }
 
-void TMusicForm::createOptionsAndConsole()
+void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
 {
     m_options = new OptionsController(
         {.settings = m_settings,
@@ -238,6 +245,20 @@ void TMusicForm::createOptionsAndConsole()
                                        .Memo1 = m_ui->Memo1,
                                        .Edit2 = m_ui->Edit2},
                                       this);
+    m_options->bind(commands);
+    m_console->bind(commands);
+}
+
+// What the desktop reaches: its media controls, and the window's own Exit
+// and "minimize all windows".
+void TMusicForm::composeDesktop(CommandTable &commands)
+{
+    m_remote = new RemotePlayer({.player = m_player, .device = m_mediaPlayer, .list = m_playList.get(),
+                                 .settings = &m_settings, .Label3 = m_ui->Label3, .ScrollBar1 = m_ui->ScrollBar1,
+                                 .Timer1 = m_ui->Timer1, .window = this},
+                                this);
+    commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
+    commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
 }
 
 void TMusicForm::setOptionsDialog(TOptForm *dialog) { m_options->setOptForm(dialog); }

@@ -91,8 +91,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createPlayer();
-    void createOptionsAndConsole();
+    void composeView(CommandTable &commands);
+    void composeBrowse(CommandTable &commands);
+    void composeSearch(CommandTable &commands);
+    void composePlayer(CommandTable &commands);
+    void composeFileOps(CommandTable &commands);
+    void composeOptionsAndConsole(CommandTable &commands);
+    void composeDesktop(CommandTable &commands);
     void collectSettings();
     void applyWindowState();
     void placeWindow();

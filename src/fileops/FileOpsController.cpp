@@ -45,8 +45,8 @@ FileOpsController::FileOpsController(Settings &settings, const FileOpsBundle &bu
     : QObject(parent), m_settings(settings), m_w(bundle), m_runner(std::make_unique<ProgressRunner>(bundle.Window))
 {
     // The right pane takes drops from the left file list, and so does Play.
-    for (QWidget *target : {m_w.DirectoryListBox2 ? static_cast<QWidget *>(m_w.DirectoryListBox2->viewport()) : nullptr,
-                            m_w.FileListBox2 ? static_cast<QWidget *>(m_w.FileListBox2->viewport()) : nullptr,
+    for (QWidget *target : {m_w.right.folders ? static_cast<QWidget *>(m_w.right.folders->viewport()) : nullptr,
+                            m_w.right.files ? static_cast<QWidget *>(m_w.right.files->viewport()) : nullptr,
                             m_w.PlayButton}) {
         if (!target)
             continue;
@@ -85,22 +85,22 @@ void FileOpsController::setRunner(std::unique_ptr<TransferRunner> runner)
 
 void FileOpsController::CopyBtnClick()
 {
-    CopyOrMoveFile(m_w.FileListBox1->fileName(), m_settings.CopyPath, true, false);
+    CopyOrMoveFile(m_w.left.files->fileName(), m_settings.CopyPath, true, false);
 }
 
 void FileOpsController::MoveBtnClick()
 {
-    CopyOrMoveFile(m_w.FileListBox1->fileName(), m_settings.CopyPath, true, true);
+    CopyOrMoveFile(m_w.left.files->fileName(), m_settings.CopyPath, true, true);
 }
 
 void FileOpsController::Copy1Click()
 {
-    CopyOrMoveFile(m_w.FileListBox2->fileName(), m_w.DirectoryListBox1->directory(), false, false);
+    CopyOrMoveFile(m_w.right.files->fileName(), m_w.left.folders->directory(), false, false);
 }
 
 void FileOpsController::Move1Click()
 {
-    CopyOrMoveFile(m_w.FileListBox2->fileName(), m_w.DirectoryListBox1->directory(), false, true);
+    CopyOrMoveFile(m_w.right.files->fileName(), m_w.left.folders->directory(), false, true);
 }
 
 void FileOpsController::CopyOrMoveFile(const QString &source, const QString &folder, bool stopFirst, bool move)
@@ -112,20 +112,20 @@ void FileOpsController::CopyOrMoveFile(const QString &source, const QString &fol
     const CopyMoveOutcome outcome = command.run(source, folder, move);
     if (outcome == CopyMoveOutcome::NoSource || outcome == CopyMoveOutcome::Declined)
         return;
-    guarded("re-reading the left folders", [&] { m_w.DirectoryListBox1->reread(); });
-    guarded("re-reading the left files", [&] { m_w.FileListBox1->reread(); });
-    guarded("re-reading the right folders", [&] { m_w.DirectoryListBox2->reread(); });
-    guarded("re-reading the right files", [&] { m_w.FileListBox2->reread(); });
+    guarded("re-reading the left folders", [&] { m_w.left.folders->reread(); });
+    guarded("re-reading the left files", [&] { m_w.left.files->reread(); });
+    guarded("re-reading the right folders", [&] { m_w.right.folders->reread(); });
+    guarded("re-reading the right files", [&] { m_w.right.files->reread(); });
 }
 
 void FileOpsController::Renamefile1Click()
 {
-    RenameSelectedFile(m_w.FileListBox1->fileName(), true);
+    RenameSelectedFile(m_w.left.files->fileName(), true);
 }
 
 void FileOpsController::Renamefile3Click()
 {
-    RenameSelectedFile(m_w.FileListBox2->fileName(), false);
+    RenameSelectedFile(m_w.right.files->fileName(), false);
 }
 
 void FileOpsController::RenameSelectedFile(const QString &path, bool stopFirst)
@@ -158,19 +158,19 @@ void FileOpsController::RenameSelectedFile(const QString &path, bool stopFirst)
         return;
     }
     // Selected again by position, not by name.
-    const int left = m_w.FileListBox1->itemIndex();
-    const int right = m_w.FileListBox2->itemIndex();
-    m_w.DirectoryListBox1->reread();
-    m_w.DirectoryListBox2->reread();
-    m_w.FileListBox1->reread();
-    m_w.FileListBox2->reread();
-    m_w.FileListBox1->setItemIndex(left);
-    m_w.FileListBox2->setItemIndex(right);
+    const int left = m_w.left.files->itemIndex();
+    const int right = m_w.right.files->itemIndex();
+    m_w.left.folders->reread();
+    m_w.right.folders->reread();
+    m_w.left.files->reread();
+    m_w.right.files->reread();
+    m_w.left.files->setItemIndex(left);
+    m_w.right.files->setItemIndex(right);
 }
 
 void FileOpsController::NewBtnClick()
 {
-    const QString folder = m_w.DirectoryListBox2->directory();
+    const QString folder = m_w.right.folders->directory();
     guarded("entering the right folder", [&] { platform::setCurrentFolder(folder); });
     if (!m_enterString)
         setDialogs(new TEnterString(m_w.Window), m_renameDialog);
@@ -181,13 +181,13 @@ void FileOpsController::NewBtnClick()
     makeFolderChain(path);
     // An existing file of that name: nothing was made and nothing is said.
     if (platform::isFolder(path) || !platform::isFile(path))
-        m_w.DirectoryListBox2->setDirectory(path);
-    m_w.DirectoryListBox2->setFocus();
+        m_w.right.folders->setDirectory(path);
+    m_w.right.folders->setFocus();
 }
 
 void FileOpsController::Run1Click()
 {
-    const QString path = m_w.FileListBox2->fileName();
+    const QString path = m_w.right.files->fileName();
     if (path.isEmpty())
         return;
     if (!platform::openWithAssociatedProgram(path))
@@ -196,12 +196,12 @@ void FileOpsController::Run1Click()
 
 void FileOpsController::DelBtnClick()
 {
-    deleteFile(m_w.FileListBox1, true);
+    deleteFile(m_w.left.files, true);
 }
 
 void FileOpsController::Delete1Click()
 {
-    deleteFile(m_w.FileListBox2, false);
+    deleteFile(m_w.right.files, false);
 }
 
 void FileOpsController::deleteFile(FileListBox *list, bool stopFirst)
@@ -217,7 +217,7 @@ void FileOpsController::deleteFile(FileListBox *list, bool stopFirst)
     if (!status.isEmpty())
         Q_EMIT statusTextChanged(status);
     // The right list's failure reaches the error display; the left one's does not.
-    if (list == m_w.FileListBox1)
+    if (list == m_w.left.files)
         guarded("re-reading the left files", [&] { list->reread(); });
     else
         list->reread();
@@ -226,7 +226,7 @@ void FileOpsController::deleteFile(FileListBox *list, bool stopFirst)
 bool FileOpsController::acceptsDragFrom(const QObject *source) const
 {
     // Other programs' drags have no source here and are refused.
-    return source && source == m_w.FileListBox1;
+    return source && source == m_w.left.files;
 }
 
 void FileOpsController::DirectoryListBox2DragDrop()
@@ -281,7 +281,7 @@ bool FileOpsController::eventFilter(QObject *watched, QEvent *event)
     void (FileOpsController::*drop)() = &FileOpsController::FileListBox2DragDrop;
     if (watched == m_w.PlayButton)
         drop = &FileOpsController::PlayBtnDragDrop;
-    else if (m_w.DirectoryListBox2 && watched == m_w.DirectoryListBox2->viewport())
+    else if (m_w.right.folders && watched == m_w.right.folders->viewport())
         drop = &FileOpsController::DirectoryListBox2DragDrop;
     QTimer::singleShot(0, this, drop);
     return true;

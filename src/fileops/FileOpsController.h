@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browse/Pane.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -11,7 +13,6 @@ namespace sonavex {
 
 struct Settings;
 class CommandTable;
-class DirectoryListBox;
 class FileListBox;
 class TEnterString;
 class TRenameDialog;
@@ -19,10 +20,8 @@ class TransferRunner;
 
 // What the file commands work on. The two playback hooks come from the player.
 struct FileOpsBundle {
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    DirectoryListBox *DirectoryListBox2 = nullptr;
-    FileListBox *FileListBox1 = nullptr;
-    FileListBox *FileListBox2 = nullptr;
+    Pane left;  // what plays; its copy, move, rename and delete stop playback first
+    Pane right; // the target of copy and move, and of drops
     QWidget *PlayButton = nullptr; // takes drops too: it plays the left selection
     QWidget *Window = nullptr;     // parent of questions and progress
     std::function<void()> stopPlayback;  // the Stop command

@@ -84,9 +84,9 @@ void FavoritesController::FavoritesBoxChange()
     if (!platform::isFolder(folder))
         return;
     try {
-        m_w.DirectoryListBox1->setDirectory(folder);
+        m_w.left.folders->setDirectory(folder);
         // On Linux a folder may lie on another mount: the tab follows it.
-        m_w.Drives1->SelectDrive(m_w.DirectoryListBox1->drive());
+        m_w.left.drives->SelectDrive(m_w.left.folders->drive());
     } catch (const std::exception &error) {
         qCDebug(lcSearch) << "favourite not opened:" << error.what();
     }

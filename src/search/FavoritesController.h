@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browse/Pane.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -10,15 +12,12 @@ namespace sonavex {
 
 class BrowseController;
 class CommandTable;
-class DirectoryListBox;
 class TConfFavorites;
-class TDriveSet;
 
 // The favourites box and what it works on.
 struct FavoritesWidgets {
     QComboBox *FavoritesBox = nullptr; // editable; its items are the favourites
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    TDriveSet *Drives1 = nullptr;
+    Pane left; // a picked favourite opens here
     BrowseController *Browse = nullptr; // runs the Go command
     QWidget *Window = nullptr;          // parent of a dialog made on first use
 };

@@ -40,7 +40,7 @@ void FindController::Findfiles1Click()
     }
     if (QLineEdit *edit = form->Edit1->lineEdit())
         edit->selectAll();
-    form->setStartValues(m_w.FilterComboBox1->mask(), m_w.DirectoryListBox1->directory());
+    form->setStartValues(m_w.FilterComboBox1->mask(), m_w.left.folders->directory());
     const int result = form->exec();
     if (result == QDialog::Accepted)
         showInRightPane(form->FoundFileName);
@@ -50,16 +50,16 @@ void FindController::Findfiles1Click()
 
 void FindController::showInRightPane(const QString &path)
 {
-    m_w.DirectoryListBox2->setDirectory(platform::folderOf(path));
-    m_w.Drives2->SelectDrive(m_w.DirectoryListBox2->drive());
-    FileListBox *files = m_w.FileListBox2;
+    m_w.right.folders->setDirectory(platform::folderOf(path));
+    m_w.right.drives->SelectDrive(m_w.right.folders->drive());
+    FileListBox *files = m_w.right.files;
     files->setItemIndex(files->indexOf(platform::nameOf(path), Qt::CaseInsensitive));
     files->setFocus();
 }
 
 void FindController::showInLeftList(const QStringList &found, const QString &path)
 {
-    FileListBox *files = m_w.FileListBox1;
+    FileListBox *files = m_w.left.files;
     files->setItems(found);
     files->setItemIndex(files->indexOf(path, Qt::CaseInsensitive));
     files->setFocus();

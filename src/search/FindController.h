@@ -1,25 +1,21 @@
 #pragma once
 
+#include "browse/Pane.h"
+
 #include <QObject>
 #include <QPointer>
 
 namespace sonavex {
 
 class CommandTable;
-class DirectoryListBox;
-class FileListBox;
 class FilterComboBox;
-class TDriveSet;
 class TFindForm;
 
 // What the Find command reads from and shows its result in.
 struct FindWidgets {
     FilterComboBox *FilterComboBox1 = nullptr;
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    DirectoryListBox *DirectoryListBox2 = nullptr;
-    TDriveSet *Drives2 = nullptr;
-    FileListBox *FileListBox1 = nullptr;
-    FileListBox *FileListBox2 = nullptr;
+    Pane left;  // its folder starts the search; its list takes all found files
+    Pane right; // shows one found file
 };
 
 // Opens the Find dialog and takes its answer to the panes: a found file shown

@@ -77,10 +77,10 @@ void HistoryController::HistoryListDblClick()
     if (m_w.HistoryList->count() == 0 || !focused)
         return;
     const QString entry = focused->text();
-    m_w.Drives1->SelectDrive(platform::driveOfPath(entry));
+    m_w.left.drives->SelectDrive(platform::driveOfPath(entry));
     m_w.Page1->setCurrentWidget(m_w.TabSheet2);
     m_browse.applyFilePath(entry);
-    FileListBox *files = m_w.FileListBox1;
+    FileListBox *files = m_w.left.files;
     files->setFocus();
     // On a file system where case counts, the exact name goes first.
     const QString name = platform::nameOf(entry);

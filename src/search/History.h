@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browse/Pane.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -11,8 +13,6 @@ namespace sonavex {
 
 class BrowseController;
 class CommandTable;
-class FileListBox;
-class TDriveSet;
 
 // The controls the history works with.
 struct HistoryWidgets {
@@ -20,8 +20,7 @@ struct HistoryWidgets {
     QTabWidget *Page1 = nullptr;
     QWidget *TabSheet2 = nullptr; // "Left"
     QWidget *TabSheet5 = nullptr; // "History"
-    TDriveSet *Drives1 = nullptr;
-    FileListBox *FileListBox1 = nullptr;
+    Pane left; // where an entry is shown
 };
 
 // The list of opened files, newest first, and its way back to the left pane.

@@ -35,10 +35,8 @@ struct FileOpsRig : PaneFixture {
     FileOpsRig()
     {
         ops = std::make_unique<FileOpsController>(
-            settings, FileOpsBundle{.DirectoryListBox1 = w.left.folders,
-                                    .DirectoryListBox2 = w.right.folders,
-                                    .FileListBox1 = w.left.files,
-                                    .FileListBox2 = w.right.files,
+            settings, FileOpsBundle{.left = w.left,
+                                    .right = w.right,
                                     .PlayButton = play,
                                     .Window = &window,
                                     .stopPlayback = [this] { ran << "stop"; },

@@ -19,8 +19,7 @@ struct FavoritesRig {
     PaneFixture pane;
     TConfFavorites dialog{&pane.window};
     FavoritesController controller{{.FavoritesBox = pane.w.FavoritesBox,
-                                    .DirectoryListBox1 = pane.w.left.folders,
-                                    .Drives1 = pane.w.left.drives,
+                                    .left = pane.w.left,
                                     .Browse = pane.controller.get(),
                                     .Window = &pane.window}};
     FavoritesRig() { controller.setDialog(&dialog); }

@@ -260,11 +260,8 @@ void TestFindForm::controllerShowsResultInPanes()
 {
     PaneFixture pane;
     FindController controller({.FilterComboBox1 = pane.w.FilterComboBox1,
-                               .DirectoryListBox1 = pane.w.left.folders,
-                               .DirectoryListBox2 = pane.w.right.folders,
-                               .Drives2 = pane.w.right.drives,
-                               .FileListBox1 = pane.w.left.files,
-                               .FileListBox2 = pane.w.right.files});
+                               .left = pane.w.left,
+                               .right = pane.w.right});
 
     // Go to: the right pane moves to the file's folder and drive.
     controller.showInRightPane(pane.c + "/music/A.WAV");

@@ -46,8 +46,7 @@ private:
                                .Page1 = &page1,
                                .TabSheet2 = left,
                                .TabSheet5 = list,
-                               .Drives1 = panes.w.left.drives,
-                               .FileListBox1 = panes.w.left.files},
+                               .left = panes.w.left},
                 *panes.controller);
         }
     };

@@ -13,7 +13,8 @@ namespace sonavex::media {
 
 enum class Verb { Open, Close, Play, Pause, Resume, Stop, Seek, Set, Status, Info, Capability, Sysinfo, Where, Put, Window };
 
-// The item each verb queries or sets; a verb without items leaves none.
+// The item each verb queries or sets; open, close, play, pause, resume and
+// stop have none.
 enum class SeekTarget { Start, End, Position };
 enum class SetItem { TimeFormat, Door, Audio };
 enum class StatusItem {
@@ -55,8 +56,8 @@ struct Command {
     bool wait = false;
     bool notify = false;
 
-    // Holds the item type of `verb` once parsed: StatusItem for status, ...
-    // ("put" has one item, the destination, and keeps none).
+    // Once parsed, holds the item type of `verb`: StatusItem for status,
+    // WhereItem for where and put (whose one item is the destination), ...
     Item item;
     std::optional<qint64> number; // "track n" of status, "name n" of sysinfo, "handle n" of window
     bool openOnly = false;        // sysinfo ... open

@@ -27,7 +27,7 @@ struct OptionsBundle {
     std::function<void()> applyPictureOptions;
     std::function<void(bool automatic)> setLeftDragMode;
     // Shows the volume control program; the desktop's own when empty.
-    std::function<void(const QString &program)> showVolumeControl;
+    std::function<void(const QString &program)> showVolumeControl = {};
 };
 
 // The Options dialog and the volume control commands of the main window.

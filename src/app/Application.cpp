@@ -4,6 +4,7 @@
 #include "app/ErrorDisplay.h"
 #include "app/MusicForm.h"
 #include "app/StartParameter.h"
+#include "app/desktop/AppIcon.h"
 #include "app/desktop/MediaKeys.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/BrowseController.h"
@@ -64,6 +65,7 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Sonavex"));
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));
     QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::DesktopId));
+    QApplication::setWindowIcon(applicationIcon());
 
     // Only the presence of a parameter counts.
     const bool noParams = argc <= 1;

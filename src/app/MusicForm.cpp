@@ -1,6 +1,7 @@
 #include "app/MusicForm.h"
 
 #include "app/ErrorDisplay.h"
+#include "app/drops/ExternalDropController.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
 #include "app/view/ViewController.h"
@@ -257,6 +258,11 @@ void TMusicForm::composeDesktop(CommandTable &commands)
                                  .settings = &m_settings, .Label3 = m_ui->Label3, .ScrollBar1 = m_ui->ScrollBar1,
                                  .Timer1 = m_ui->Timer1, .window = this},
                                 this);
+    // Files from other programs: dropped on the window or opened by a desktop player.
+    auto *drops = new ExternalDropController({.settings = &m_settings, .window = this, .browse = m_browse,
+                                              .player = m_player, .find = m_find, .fileOps = m_fileOps},
+                                             this);
+    m_remote->setUrlOpener([drops](const QUrl &url) { return drops->playUrl(url); });
     commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
 }

@@ -1,7 +1,6 @@
 #include "app/StartParameter.h"
 
 #include "browse/MediaFilters.h"
-#include "platform/fs/FileMask.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
 
@@ -10,14 +9,6 @@
 namespace sonavex {
 
 namespace {
-
-bool isMediaName(const QString &path)
-{
-    QStringList masks;
-    for (const MediaFilter &filter : mediaFilters())
-        masks.append(filter.mask);
-    return platform::FileMask(masks.join(u';')).matches(platform::encodeName(platform::nameOf(path)));
-}
 
 // "." and ".." resolved without touching the name's bytes.
 QString absolutePath(const QString &path, const QString &currentFolder)
@@ -63,7 +54,7 @@ StartParameter readStartParameter(const QList<QByteArray> &arguments, const QStr
     const QString path = absolutePath(platform::decodeName(first), currentFolder);
     if (platform::isFolder(path))
         return {StartParameter::Folder, path};
-    if (platform::isFile(path) && isMediaName(path))
+    if (platform::isFile(path) && isMediaFileName(path))
         return {StartParameter::MediaFile, path};
     return {StartParameter::Other, {}};
 }

@@ -1,5 +1,8 @@
 #include "browse/MediaFilters.h"
 
+#include "platform/fs/FileMask.h"
+#include "platform/fs/FileName.h"
+
 namespace sonavex {
 
 const QList<MediaFilter> &mediaFilters()
@@ -23,6 +26,14 @@ const QList<MediaFilter> &mediaFilters()
         {QStringLiteral("Modern video (*.mp4;*.mkv;*.webm;*.mov)"), QStringLiteral("*.mp4;*.mkv;*.webm;*.mov")},
     };
     return filters;
+}
+
+bool isMediaFileName(const QString &path)
+{
+    QStringList masks;
+    for (const MediaFilter &filter : mediaFilters())
+        masks.append(filter.mask);
+    return platform::FileMask(masks.join(u';')).matches(platform::encodeName(platform::nameOf(path)));
 }
 
 int nextFilterIndex(int selected, int count)

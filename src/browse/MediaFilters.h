@@ -19,6 +19,10 @@ constexpr int AllFilter = 11;
 constexpr int ModernAudioFilter = 12;
 constexpr int ModernVideoFilter = 13;
 
+// True when one of the filter entries lists a file of this path's name: what
+// counts as a media file for a file handed in from outside.
+bool isMediaFileName(const QString &path);
+
 // F4: the entry after `selected`; entry 0 after "All", after the last one or
 // when none is selected. The entries after "All" form a cycle of their own
 // that F4 enters only from the filter box.

@@ -225,7 +225,7 @@ void FileOpsController::deleteFile(FileListBox *list, bool stopFirst)
 
 bool FileOpsController::acceptsDragFrom(const QObject *source) const
 {
-    // Other programs' drags have no source here and are refused.
+    // Other programs' drags have no source: not taken here, the window decides on them.
     return source && source == m_w.left.files;
 }
 
@@ -257,11 +257,15 @@ void FileOpsController::dropOnRightPane(bool onFolderList)
         m_commands->run(QStringLiteral("MoveBtnClick"));
         break;
     default:
-        prompt(m_w.Window, QStringLiteral("Dear user,"),
-               QStringLiteral("This feature is unavailable in this version. Sorry."),
-               onFolderList ? PromptIcon::Exclamation : PromptIcon::Information, PromptButtons::Ok);
+        showDropUnavailable(onFolderList ? PromptIcon::Exclamation : PromptIcon::Information);
         break;
     }
+}
+
+void FileOpsController::showDropUnavailable(PromptIcon icon)
+{
+    prompt(m_w.Window, QStringLiteral("Dear user,"), QStringLiteral("This feature is unavailable in this version. Sorry."),
+           icon, PromptButtons::Ok);
 }
 
 bool FileOpsController::eventFilter(QObject *watched, QEvent *event)

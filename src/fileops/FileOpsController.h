@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browse/Pane.h"
+#include "platform/Prompt.h"
 
 #include <QObject>
 #include <QString>
@@ -64,6 +65,9 @@ public:
     void DirectoryListBox2DragDrop();
     void FileListBox2DragDrop();
     void PlayBtnDragDrop();
+
+    // The answer to a drop while DragDropMode is neither copy nor move.
+    void showDropUnavailable(PromptIcon icon);
 
     void CopyOrMoveFile(const QString &source, const QString &folder, bool stopFirst, bool move);
     void RenameSelectedFile(const QString &path, bool stopFirst);

@@ -197,6 +197,12 @@ void PlayerController::PlayBtnClick()
     OpenAndPlay();
 }
 
+void PlayerController::playSelectionAtOnce()
+{
+    m_w.Timer2->stop();
+    PlayBtnClick();
+}
+
 void PlayerController::PauseBtnClick()
 {
     if (m_list.echoText().isEmpty() || !selectedFileExists() || !m_device.isOpen())

@@ -64,6 +64,9 @@ public:
 
     // Transport.
     void PlayBtnClick();
+    // Play at once for a file handed in from outside and just selected: the
+    // delayed open that the selection has started is dropped.
+    void playSelectionAtOnce();
     void PauseBtnClick();
     void StopBtnClick(StopOrigin origin = StopOrigin::FileOperation);
     // Stops and ejects the disc while the device type is CD audio; true

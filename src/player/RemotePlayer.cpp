@@ -140,9 +140,10 @@ void RemotePlayer::playPause()
         play();
 }
 
+// The Stop command's own stop: it ejects a CD when AutoEject says so.
 void RemotePlayer::stop()
 {
-    m_p.player->StopBtnClick();
+    m_p.player->StopBtnClick(StopOrigin::Transport);
 }
 
 void RemotePlayer::next()
@@ -183,6 +184,62 @@ void RemotePlayer::setPositionMs(qint64 position)
     int barPosition = int(std::clamp<qint64>(position, 0, m_p.ScrollBar1->maximum()));
     m_p.player->position().ScrollBar1Scroll(scTrack, barPosition);
     m_p.player->position().ScrollBar1Scroll(scPosition, barPosition);
+}
+
+mpris::LoopStatus RemotePlayer::loopStatus() const
+{
+    const Settings &s = *m_p.settings;
+    if (s.AutoRepeat)
+        return mpris::LoopStatus::Track;
+    if (s.AutoLoop && s.AutoDown && !s.ExitAfterLast)
+        return mpris::LoopStatus::Playlist;
+    return mpris::LoopStatus::None;
+}
+
+// Through the play-mode commands, so buttons and menu follow.
+bool RemotePlayer::setLoopStatus(mpris::LoopStatus status)
+{
+    const Settings &s = *m_p.settings;
+    PlayModes &modes = m_p.player->modes();
+    switch (status) {
+    case mpris::LoopStatus::None:
+        if (s.AutoRepeat)
+            modes.Repeatoneitem1Click();
+        if (s.AutoLoop)
+            modes.Continuous1Click();
+        break;
+    case mpris::LoopStatus::Track:
+        if (!s.AutoRepeat)
+            modes.Repeatoneitem1Click();
+        break;
+    case mpris::LoopStatus::Playlist:
+        // Continuous play would not go round the list: the options decide that.
+        if (!s.AutoDown || s.ExitAfterLast)
+            return false;
+        if (!s.AutoLoop)
+            modes.Continuous1Click();
+        break;
+    }
+    Q_EMIT changed();
+    return true;
+}
+
+bool RemotePlayer::shuffle() const
+{
+    return m_p.settings->Shuffle;
+}
+
+bool RemotePlayer::setShuffle(bool on)
+{
+    if (m_p.settings->Shuffle != on)
+        m_p.player->modes().Shuffle1Click();
+    Q_EMIT changed();
+    return true;
+}
+
+bool RemotePlayer::openUrl(const QUrl &url)
+{
+    return m_openUrl && m_openUrl(url);
 }
 
 void RemotePlayer::setVolume(double volume)

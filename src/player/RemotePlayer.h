@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QScrollBar;
 class QTimer;
 class QWidget;
@@ -61,6 +63,16 @@ public:
     void setVolume(double volume) override;
     void raise() override;
     void quit() override;
+    // Repeat one item is Track, continuous play Playlist where it goes round
+    // the list (with "play next" and without closing after the last item).
+    mpris::LoopStatus loopStatus() const override;
+    bool setLoopStatus(mpris::LoopStatus status) override;
+    bool shuffle() const override;
+    bool setShuffle(bool on) override;
+    bool openUrl(const QUrl &url) override;
+
+    // Who plays a file named from outside; until set, none is played.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
 
 Q_SIGNALS:
     // Something the remote side shows may have changed: status, item, volume.
@@ -73,6 +85,7 @@ private:
     void step(int direction);
 
     RemotePlayerParts m_p;
+    std::function<bool(const QUrl &)> m_openUrl;
     quint64 m_serial = 0;
 };
 

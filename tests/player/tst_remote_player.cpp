@@ -11,6 +11,7 @@ using namespace sonavex::test;
 using mpris::PlaybackStatus;
 
 Q_DECLARE_METATYPE(sonavex::mpris::PlaybackStatus)
+Q_DECLARE_METATYPE(sonavex::mpris::LoopStatus)
 
 namespace {
 
@@ -68,6 +69,12 @@ private Q_SLOTS:
     void trackNamesTheItemInPlay();
     void positionMovesAsTheSeekBar();
     void volumeStaysWithTheDevice();
+    void loopStatusFollowsThePlayModes_data();
+    void loopStatusFollowsThePlayModes();
+    void setLoopStatus_data();
+    void setLoopStatus();
+    void shuffleIsTheShuffleMode();
+    void stopIsTheStopCommand();
 };
 
 void RemotePlayerTest::status_data()
@@ -312,6 +319,92 @@ void RemotePlayerTest::volumeStaysWithTheDevice()
     QVERIFY(r.changes > 0);
     r.playItem(0);
     QCOMPARE(r.remote.volume(), 0.4);
+}
+
+void RemotePlayerTest::loopStatusFollowsThePlayModes_data()
+{
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<mpris::LoopStatus>("status");
+    using L = mpris::LoopStatus;
+    QTest::newRow("no mode") << "" << L::None;
+    QTest::newRow("repeat one item") << "repeat" << L::Track;
+    QTest::newRow("continuous") << "loop" << L::Playlist;
+    // Continuous play that closes the program at the end, or plays on only
+    // from the last item, does not go round the list.
+    QTest::newRow("continuous, exit after last") << "loop exit" << L::None;
+    QTest::newRow("continuous without play next") << "loop noautodown" << L::None;
+    QTest::newRow("repeat without play next") << "repeat noautodown" << L::Track;
+}
+
+void RemotePlayerTest::loopStatusFollowsThePlayModes()
+{
+    QFETCH(QString, modes);
+    QFETCH(mpris::LoopStatus, status);
+    RemoteRig r(abc, modes);
+    QCOMPARE(r.remote.loopStatus(), status);
+}
+
+void RemotePlayerTest::setLoopStatus_data()
+{
+    QTest::addColumn<QString>("modes");
+    QTest::addColumn<mpris::LoopStatus>("wanted");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<bool>("repeat");
+    using L = mpris::LoopStatus;
+    QTest::newRow("none to track") << "" << L::Track << true << false << true;
+    QTest::newRow("track to playlist") << "repeat" << L::Playlist << true << true << false;
+    QTest::newRow("playlist to track") << "loop" << L::Track << true << false << true;
+    QTest::newRow("playlist to none") << "loop" << L::None << true << false << false;
+    QTest::newRow("track to none") << "repeat" << L::None << true << false << false;
+    QTest::newRow("track again") << "repeat" << L::Track << true << false << true;
+    QTest::newRow("playlist, exit after last") << "exit" << L::Playlist << false << false << false;
+    QTest::newRow("playlist without play next") << "repeat noautodown" << L::Playlist << false << false << true;
+}
+
+void RemotePlayerTest::setLoopStatus()
+{
+    QFETCH(QString, modes);
+    QFETCH(mpris::LoopStatus, wanted);
+    QFETCH(bool, taken);
+    QFETCH(bool, loop);
+    QFETCH(bool, repeat);
+    RemoteRig r(abc, modes);
+    QCOMPARE(r.remote.setLoopStatus(wanted), taken);
+    QCOMPARE(r.settings.AutoLoop, loop);
+    QCOMPARE(r.settings.AutoRepeat, repeat);
+    // Buttons and menu items show the modes, as after the mode commands.
+    QCOMPARE(r.w.RxSpeedButton12->isChecked(), loop);
+    QCOMPARE(r.w.Continuous1->isChecked(), loop);
+    QCOMPARE(r.w.AutoRepeat->isChecked(), repeat);
+    if (taken)
+        QCOMPARE(r.remote.loopStatus(), wanted);
+}
+
+void RemotePlayerTest::shuffleIsTheShuffleMode()
+{
+    RemoteRig r(abc);
+    QVERIFY(!r.remote.shuffle());
+    for (bool on : {true, true, false}) {
+        QVERIFY(r.remote.setShuffle(on));
+        QCOMPARE(r.settings.Shuffle, on);
+        QCOMPARE(r.w.RxSpeedButton14->isChecked(), on);
+        QCOMPARE(r.remote.shuffle(), on);
+    }
+}
+
+// Exactly the Stop command: a CD goes out with AutoEject.
+void RemotePlayerTest::stopIsTheStopCommand()
+{
+    RemoteRig cd({"Track01.cda"});
+    cd.settings.AutoEject = true;
+    cd.device.trackStarts = {0};
+    cd.device.trackLengths = {60000};
+    cd.playItem(0);
+    cd.device.commands.clear();
+    cd.remote.stop();
+    QCOMPARE(cd.device.commands, (QStringList{"stop", "eject", "close"}));
+    QCOMPARE(cd.remote.playbackStatus(), PlaybackStatus::Stopped);
 }
 
 QTEST_MAIN(RemotePlayerTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -56,6 +57,8 @@ class PlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanPause READ canPause)
     Q_PROPERTY(bool CanSeek READ canSeek)
     Q_PROPERTY(bool CanControl READ canControl)
+    Q_PROPERTY(QString LoopStatus READ loopStatus WRITE setLoopStatus)
+    Q_PROPERTY(bool Shuffle READ shuffle WRITE setShuffle)
 public:
     PlayerAdaptor(QObject *object, MprisService &service);
 
@@ -72,6 +75,12 @@ public:
     bool canPause() const;
     bool canSeek() const;
     bool canControl() const { return true; }
+    // A value the player cannot honour is refused: it stays as it was. (A
+    // property write cannot answer with an error here: Qt replies to it.)
+    QString loopStatus() const;
+    void setLoopStatus(const QString &status);
+    bool shuffle() const;
+    void setShuffle(bool on);
 
 public Q_SLOTS:
     void Next();
@@ -82,6 +91,8 @@ public Q_SLOTS:
     void Play();
     void Seek(qlonglong Offset);
     void SetPosition(const QDBusObjectPath &TrackId, qlonglong Position);
+    // A file: URI of a media file plays it; any other fails with an error.
+    void OpenUri(const QString &Uri, const QDBusMessage &message);
 
 Q_SIGNALS:
     void Seeked(qlonglong Position);

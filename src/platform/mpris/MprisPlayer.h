@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace sonavex::mpris {
 
 enum class PlaybackStatus { Stopped, Playing, Paused };
+// What follows the end of an item: nothing more, the item again, the list again.
+enum class LoopStatus { None, Track, Playlist };
 
 // What the desktop's media controls see of the item in play.
 struct TrackInfo {
@@ -38,6 +41,15 @@ public:
     virtual void previous() = 0;
     virtual void setPositionMs(qint64 position) = 0;
     virtual void setVolume(double volume) = 0;
+    // The play modes. A setter answers false, changing nothing, for a value
+    // the player cannot honour as it stands.
+    virtual LoopStatus loopStatus() const = 0;
+    virtual bool setLoopStatus(LoopStatus status) = 0;
+    virtual bool shuffle() const = 0;
+    virtual bool setShuffle(bool on) = 0;
+    // Plays the local file the URL names; false when it names none the
+    // player plays.
+    virtual bool openUrl(const QUrl &url) = 0;
     virtual void raise() = 0;
     virtual void quit() = 0;
 };

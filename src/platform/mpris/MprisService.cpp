@@ -7,6 +7,9 @@
 #include <QDBusMessage>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 Q_LOGGING_CATEGORY(lcMpris, "sonavex.mpris")
 
 namespace sonavex::mpris {
@@ -15,6 +18,8 @@ namespace {
 
 constexpr const char *PlayerInterface = "org.mpris.MediaPlayer2.Player";
 constexpr const char *NoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
+
+const QString LoopNames[] = {QStringLiteral("None"), QStringLiteral("Track"), QStringLiteral("Playlist")};
 
 qlonglong microseconds(qint64 ms)
 {
@@ -122,6 +127,17 @@ QString MprisService::playbackStatusText() const
     return QStringLiteral("Stopped");
 }
 
+QString MprisService::loopStatusText() const
+{
+    return LoopNames[int(m_player.loopStatus())];
+}
+
+void MprisService::replyError(const QDBusMessage &call, const QString &name, const QString &text)
+{
+    call.setDelayedReply(true);
+    m_bus.send(call.createErrorReply(name, text));
+}
+
 // The properties whose changes are announced; Position is not one of them
 // (clients read it and follow Seeked).
 QVariantMap MprisService::playerProperties() const
@@ -135,6 +151,8 @@ QVariantMap MprisService::playerProperties() const
         {QStringLiteral("CanPlay"), m_player.canPlay()},
         {QStringLiteral("CanPause"), m_player.canPause()},
         {QStringLiteral("CanSeek"), m_player.canSeek()},
+        {QStringLiteral("LoopStatus"), loopStatusText()},
+        {QStringLiteral("Shuffle"), m_player.shuffle()},
     };
 }
 
@@ -152,14 +170,19 @@ QString RootAdaptor::desktopEntry() const
     return m_service.desktopEntry();
 }
 
+// The kinds the program plays and shows, as its desktop entry lists them.
 QStringList RootAdaptor::supportedMimeTypes() const
 {
     return {
-        QStringLiteral("audio/x-wav"),      QStringLiteral("audio/midi"),      QStringLiteral("audio/mpeg"),
-        QStringLiteral("audio/flac"),       QStringLiteral("audio/ogg"),       QStringLiteral("audio/x-opus+ogg"),
-        QStringLiteral("audio/mp4"),        QStringLiteral("audio/aac"),       QStringLiteral("video/x-msvideo"),
-        QStringLiteral("video/mpeg"),       QStringLiteral("video/mp4"),       QStringLiteral("video/x-matroska"),
-        QStringLiteral("video/webm"),       QStringLiteral("video/quicktime"),
+        QStringLiteral("audio/x-wav"),      QStringLiteral("audio/wav"),          QStringLiteral("audio/midi"),
+        QStringLiteral("audio/x-midi"),     QStringLiteral("audio/mpeg"),         QStringLiteral("audio/x-mp2"),
+        QStringLiteral("audio/flac"),       QStringLiteral("audio/x-flac"),       QStringLiteral("audio/ogg"),
+        QStringLiteral("audio/x-vorbis+ogg"), QStringLiteral("audio/x-opus+ogg"), QStringLiteral("audio/mp4"),
+        QStringLiteral("audio/x-m4a"),      QStringLiteral("audio/aac"),          QStringLiteral("video/x-msvideo"),
+        QStringLiteral("video/mpeg"),       QStringLiteral("video/mp4"),          QStringLiteral("video/x-matroska"),
+        QStringLiteral("video/webm"),       QStringLiteral("video/quicktime"),    QStringLiteral("image/bmp"),
+        QStringLiteral("image/jpeg"),       QStringLiteral("image/gif"),          QStringLiteral("image/wmf"),
+        QStringLiteral("image/x-wmf"),      QStringLiteral("image/vnd.microsoft.icon"),
     };
 }
 
@@ -253,6 +276,42 @@ void PlayerAdaptor::Play()
 {
     if (canPlay())
         m_service.player().play();
+    m_service.refresh();
+}
+
+QString PlayerAdaptor::loopStatus() const
+{
+    return m_service.loopStatusText();
+}
+
+void PlayerAdaptor::setLoopStatus(const QString &status)
+{
+    const qsizetype index = std::find(std::begin(LoopNames), std::end(LoopNames), status) - std::begin(LoopNames);
+    if (index == qsizetype(std::size(LoopNames)) || !m_service.player().setLoopStatus(LoopStatus(index)))
+        qCDebug(lcMpris) << "LoopStatus" << status << "refused, it stays" << loopStatus();
+    m_service.refresh();
+}
+
+bool PlayerAdaptor::shuffle() const
+{
+    return m_service.player().shuffle();
+}
+
+void PlayerAdaptor::setShuffle(bool on)
+{
+    if (!m_service.player().setShuffle(on))
+        qCDebug(lcMpris) << "Shuffle" << on << "refused";
+    m_service.refresh();
+}
+
+void PlayerAdaptor::OpenUri(const QString &Uri, const QDBusMessage &message)
+{
+    if (!m_service.player().openUrl(QUrl(Uri, QUrl::StrictMode))) {
+        qCDebug(lcMpris) << "OpenUri" << Uri << "is not a media file";
+        m_service.replyError(message, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"),
+                             QStringLiteral("Not a local media file: %1").arg(Uri));
+        return;
+    }
     m_service.refresh();
 }
 

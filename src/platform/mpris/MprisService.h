@@ -40,6 +40,9 @@ public:
     QString desktopEntry() const { return m_desktopEntry; }
     QVariantMap metadata() const;
     QString playbackStatusText() const;
+    QString loopStatusText() const;
+    // Answers the call with an error in place of its reply.
+    void replyError(const QDBusMessage &call, const QString &name, const QString &text);
 
 private:
     QVariantMap playerProperties() const;

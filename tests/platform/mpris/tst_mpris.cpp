@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +29,9 @@ public:
     qint64 position = 0;
     double level = 1.0;
     int entries = 3;
+    LoopStatus loop = LoopStatus::None;
+    bool shuffled = false;
+    bool playlistPossible = true;
     QStringList log;
 
     PlaybackStatus playbackStatus() const override { return status; }
@@ -58,6 +62,26 @@ public:
     }
     void raise() override { log << "raise"; }
     void quit() override { log << "quit"; }
+    LoopStatus loopStatus() const override { return loop; }
+    bool setLoopStatus(LoopStatus status) override
+    {
+        if (status == LoopStatus::Playlist && !playlistPossible)
+            return false;
+        loop = status;
+        return true;
+    }
+    bool shuffle() const override { return shuffled; }
+    bool setShuffle(bool on) override
+    {
+        shuffled = on;
+        return true;
+    }
+    // Takes file URLs of ".wav" files.
+    bool openUrl(const QUrl &url) override
+    {
+        log << QStringLiteral("open %1").arg(url.toString());
+        return url.isLocalFile() && url.path().endsWith(QLatin1String(".wav"));
+    }
 };
 
 // Collects the PropertiesChanged and Seeked signals the service sends.
@@ -263,6 +287,84 @@ private Q_SLOTS:
              {PlayerIface, QStringLiteral("Volume"), QVariant::fromValue(QDBusVariant(0.25))});
         QCOMPARE(player.log, QStringList{"volume 0.25"});
         QCOMPARE(property(PlayerIface, QStringLiteral("Volume")).toDouble(), 0.25);
+    }
+
+    void supportedKindsAreTheDesktopEntrys()
+    {
+        QFile entry(QStringLiteral(DESKTOP_ENTRY_FILE));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList desktopTypes;
+        for (const QByteArray &line : entry.readAll().split('\n')) {
+            if (line.startsWith("MimeType="))
+                desktopTypes = QString::fromUtf8(line.mid(9)).split(u';', Qt::SkipEmptyParts);
+        }
+        QVERIFY(!desktopTypes.isEmpty());
+        QStringList offered = property(RootIface, QStringLiteral("SupportedMimeTypes")).toStringList();
+        offered.sort();
+        desktopTypes.sort();
+        QCOMPARE(offered, desktopTypes);
+        QCOMPARE(property(RootIface, QStringLiteral("SupportedUriSchemes")).toStringList(), QStringList{"file"});
+    }
+
+    void openUri_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a file") << "file:///m/b%E9t%E9.wav" << true;
+        QTest::newRow("not taken by the player") << "file:///m/notes.txt" << false;
+        QTest::newRow("another scheme") << "https://example.org/a.wav" << false;
+        QTest::newRow("not a URI") << "::" << false;
+    }
+    void openUri()
+    {
+        QFETCH(QString, uri);
+        QFETCH(bool, opened);
+        const QDBusMessage reply = call(PlayerIface, QStringLiteral("OpenUri"), {uri});
+        QCOMPARE(reply.type(), opened ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage);
+        if (!opened)
+            QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        QCOMPARE(player.log.size(), 1);
+        // Byte-exact: the name's bytes stay percent-encoded, not decoded as text.
+        if (opened)
+            QCOMPARE(player.log.first(), QStringLiteral("open file:///m/b%E9t%E9.wav"));
+    }
+
+    void playModes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("playlistPossible");
+        QTest::addColumn<QVariant>("after");
+        QTest::newRow("LoopStatus Track") << "LoopStatus" << QVariant("Track") << true << QVariant("Track");
+        QTest::newRow("LoopStatus Playlist") << "LoopStatus" << QVariant("Playlist") << true << QVariant("Playlist");
+        QTest::newRow("LoopStatus Playlist refused") << "LoopStatus" << QVariant("Playlist") << false
+                                                     << QVariant("None");
+        QTest::newRow("LoopStatus unknown") << "LoopStatus" << QVariant("Forever") << true << QVariant("None");
+        QTest::newRow("Shuffle") << "Shuffle" << QVariant(true) << true << QVariant(true);
+    }
+    void playModes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        QFETCH(bool, playlistPossible);
+        QFETCH(QVariant, after);
+        player.playlistPossible = playlistPossible;
+        Listener listener;
+        QVERIFY(client.connect(service->serviceName(), Path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                               QStringLiteral("PropertiesChanged"), &listener,
+                               SLOT(onChanged(QString, QVariantMap, QStringList))));
+        call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+             {PlayerIface, name, QVariant::fromValue(QDBusVariant(value))});
+        QCOMPARE(property(PlayerIface, name), after);
+        // Only a change is announced; a refused value stays as it was.
+        const QVariant before = name == QLatin1String("Shuffle") ? QVariant(false) : QVariant("None");
+        if (after != before) {
+            QTRY_COMPARE(listener.changes.size(), 1);
+            QCOMPARE(listener.changes[0].value(name), after);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(listener.changes.isEmpty());
+        }
     }
 
     void refreshAnnouncesOnlyWhatChanged()

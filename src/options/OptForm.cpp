@@ -320,10 +320,9 @@ QWidget *TOptForm::buildDragDrop()
     tighten(column);
     QGroupBox *main = group(page, QStringLiteral("Main:"));
     check(main, "EnableDrag", QStringLiteral("&Enable drag'n'drop files"), "EnableDrag");
-    check(main, "AcceptDropped", QStringLiteral("&Accept files dropped from Desktop/Explorer"), "AcceptDropped")
-        ->setEnabled(false);
-    check(main, "EnableDragTo", QStringLiteral("Enable to drag files to &Desktop/Explorer"), "EnableDrop")
-        ->setEnabled(false);
+    // Dragging to and dropping from other programs are offered on this desktop.
+    check(main, "AcceptDropped", QStringLiteral("&Accept files dropped from Desktop/Explorer"), "AcceptDropped");
+    check(main, "EnableDragTo", QStringLiteral("Enable to drag files to &Desktop/Explorer"), "EnableDrop");
     column->addWidget(main);
     radioGroup(page, "DragDropMode", QStringLiteral("Drop mode:"),
                                  {QStringLiteral("&COPY file"), QStringLiteral("&MOVE file"), QStringLiteral("A&sk")},
@@ -334,8 +333,7 @@ QWidget *TOptForm::buildDragDrop()
     radioGroup(page, "DropAction", QStringLiteral("Action for file(s) from Desktop/Explorer:"),
                {QStringLiteral("immediately &Play"), QStringLiteral("include to &file list"),
                 QStringLiteral("C&opy/Move file"), QStringLiteral("go &to folder of this file")},
-               2, "DropAction")
-        ->setEnabled(false);
+               2, "DropAction");
     column->addStretch(1);
     return page;
 }

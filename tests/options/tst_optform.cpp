@@ -101,12 +101,21 @@ private Q_SLOTS:
         showDialog(form);
         box(form, "AutoPlay")->setChecked(false);
         item(form, "DragDropMode", 2)->setChecked(true);
+        // The controls for other programs' drags and drops take input.
+        for (const char *name : {"AcceptDropped", "EnableDrop", "DropAction"})
+            QVERIFY2(form.control(QLatin1String(name))->isEnabled(), name);
+        box(form, "AcceptDropped")->setChecked(true);
+        box(form, "EnableDrop")->setChecked(true);
+        item(form, "DropAction", 3)->setChecked(true);
         edit(form, "PlayDelay")->setText("0");
         form.VolumeProgram->setText("/nowhere/volume");
         form.OkBtn->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(!s.AutoPlay);
         QCOMPARE(s.DragDropMode, 2);
+        QVERIFY(s.AcceptDropped);
+        QVERIFY(s.EnableDrop);
+        QCOMPARE(s.DropAction, 3);
         QCOMPARE(s.PlayDelay, 0);
         QCOMPARE(s.Volumer, "/nowhere/volume"); // stored as typed
     }

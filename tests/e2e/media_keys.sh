@@ -4,7 +4,8 @@
 # PlaybackStatus follows play and pause, Next plays the next entry and
 # Metadata names it. The program starts on a folder given as its parameter
 # from another working folder, on the "Modern audio" filter entry; F4 moves
-# on to "Modern video". A second copy, started on a media file, takes an
+# on to "Modern video". OpenUri, loop and shuffle reach the player; the
+# window carries the icon. A second copy, started on a media file, takes an
 # instance name and plays that file.
 # Usage: media_keys.sh <path to sonavex>
 program=$(realpath "$1")
@@ -89,6 +90,24 @@ expect c.webm "${ctl[@]}" metadata xesam:title
 expect Playing "${ctl[@]}" status
 "${ctl[@]}" volume 0.5
 expect 0.500000 "${ctl[@]}" volume
+
+# OpenUri plays a file at once, from its folder, also one the filter hides;
+# a web address is refused.
+"${ctl[@]}" open "file://$music/d.wav"
+expect d.wav "${ctl[@]}" metadata xesam:title
+expect Playing "${ctl[@]}" status
+"${ctl[@]}" open "https://example.org/e.wav" 2>/dev/null && e2e_fail "OpenUri took a web address"
+# Loop and shuffle are the play modes.
+for status in Track Playlist None; do
+    "${ctl[@]}" loop "$status"
+    expect "$status" "${ctl[@]}" loop
+done
+"${ctl[@]}" shuffle On
+expect On "${ctl[@]}" shuffle
+"${ctl[@]}" shuffle Off
+expect Off "${ctl[@]}" shuffle
+# The window carries the program's icon for the task bar.
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (128 x 128)" || e2e_fail "no window icon"
 
 # A second copy, started on a media file the filter hides, plays it.
 "$program" "$music/d.wav" >"$E2E_TMP/second.log" 2>&1 &

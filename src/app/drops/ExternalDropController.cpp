@@ -63,8 +63,10 @@ void ExternalDropController::run(const ExternalDrop &drop)
         break;
     case DropOutcome::Copy:
     case DropOutcome::Move:
+        // As the right pane's own copy and move: play goes on, a file in play
+        // included (on Linux an open file can be copied and moved).
         for (const QString &file : drop.files)
-            m_p.fileOps->CopyOrMoveFile(file, m_p.settings->CopyPath, true, drop.outcome == DropOutcome::Move);
+            m_p.fileOps->CopyOrMoveFile(file, m_p.settings->CopyPath, false, drop.outcome == DropOutcome::Move);
         break;
     case DropOutcome::Unavailable:
         m_p.fileOps->showDropUnavailable(PromptIcon::Exclamation);

@@ -31,7 +31,8 @@ bool ExternalDropController::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *drag = static_cast<QDropEvent *>(event);
     // A drag with a source in this program is one of our own lists'.
-    const ExternalDrop drop = drag->source() ? ExternalDrop{} : decideExternalDrop(drag->mimeData()->urls(), *m_p.settings);
+    const ExternalDrop drop =
+        drag->source() ? ExternalDrop{} : decideExternalDrop(drag->mimeData()->urls(), *m_p.settings);
     if (drop.outcome == DropOutcome::Refused) {
         drag->ignore();
         return true;

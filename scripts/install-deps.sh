@@ -9,6 +9,7 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-alsa gstreamer1.0-tools
+  gstreamer1.0-x  # ximagesink, xvimagesink: video drawn straight into our windows on X11
   timgm6mb-soundfont
   libcdio-dev libcdio-cdda-dev libcdio-paranoia-dev libjpeg-dev libjpeg-turbo-progs
   sox python3 fonts-dejavu-core

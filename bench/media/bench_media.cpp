@@ -2,23 +2,31 @@
 // into a clock-synchronised sink, video into a BGRx appsink), in one run:
 //  - open to first position report, for a WAV, an MP3 and an MPEG video;
 //  - CPU time per second of playback of the MPEG video.
-// Goal: the layer within 1.2x of the plain pipeline on both.
+// Under X11 (run-under-x.sh), also video in a shown window: the layer on each
+// of its drawing paths against a bare playbin with its own X video sink,
+// playing a 640x360 clip.
+// Goal: the layer within 1.2x of the plain pipeline on each.
+#include "platform/media/FrameVideoOutput.h"
 #include "platform/media/GstMediaDevice.h"
 #include "platform/media/GstPtr.h"
 #include "platform/media/GstRuntime.h"
+#include "platform/media/OverlayVideoOutput.h"
 
 #include "MediaFixtures.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <gst/app/gstappsink.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,22 +46,28 @@ double cpuSeconds()
 
 // The plain pipeline the layer is measured against. Like an open followed by
 // play, it prerolls first, so that the length is known, unless `direct`.
+// Video goes into an appsink unless `videoSink` names another sink, which
+// then works as it does by itself (an X sink opens its own window).
 class PlainPlaybin {
 public:
-    explicit PlainPlaybin(const QString &path, bool direct = false)
+    explicit PlainPlaybin(const QString &path, bool direct = false, const char *videoSink = nullptr)
     {
         m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("playbin", nullptr))));
         GCharPtr uri(gst_filename_to_uri(path.toLocal8Bit().constData(), nullptr));
         GstElement *audio = gst_element_factory_make(audioOutputAvailable() ? "autoaudiosink" : "fakesink", nullptr);
         if (!audioOutputAvailable())
             g_object_set(audio, "sync", TRUE, nullptr);
-        GstElement *video = gst_element_factory_make("appsink", nullptr);
-        CapsPtr caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr));
-        g_object_set(video, "caps", caps.get(), "sync", TRUE, "max-buffers", 1u, "drop", TRUE, nullptr);
-        GstAppSinkCallbacks callbacks{};
-        callbacks.new_preroll = [](GstAppSink *sink, gpointer) { return consume(gst_app_sink_pull_preroll(sink)); };
-        callbacks.new_sample = [](GstAppSink *sink, gpointer) { return consume(gst_app_sink_pull_sample(sink)); };
-        gst_app_sink_set_callbacks(GST_APP_SINK(video), &callbacks, nullptr, nullptr);
+        GstElement *video = gst_element_factory_make(videoSink ? videoSink : "appsink", nullptr);
+        if (!videoSink) {
+            CapsPtr caps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr));
+            g_object_set(video, "caps", caps.get(), "sync", TRUE, "max-buffers", 1u, "drop", TRUE, nullptr);
+            GstAppSinkCallbacks callbacks{};
+            callbacks.new_preroll = [](GstAppSink *sink, gpointer) {
+                return consume(gst_app_sink_pull_preroll(sink));
+            };
+            callbacks.new_sample = [](GstAppSink *sink, gpointer) { return consume(gst_app_sink_pull_sample(sink)); };
+            gst_app_sink_set_callbacks(GST_APP_SINK(video), &callbacks, nullptr, nullptr);
+        }
         g_object_set(m_pipeline.get(), "uri", uri.get(), "audio-sink", audio, "video-sink", video, nullptr);
         if (!direct) {
             gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED);
@@ -166,7 +180,7 @@ void BM_CpuPerSecond_Layer(benchmark::State &state, bool painted)
     window.show();
     double ratio = 0;
     for (auto _ : state) {
-        GstMediaDevice device;
+        GstMediaDevice device(std::make_unique<FrameVideoOutput>());
         device.setDisplayWindow(painted ? &window : nullptr);
         if (device.open(fixtures->path(QStringLiteral("clip.mpg")), QString()) || device.play())
             state.SkipWithError("open failed");
@@ -196,6 +210,87 @@ void BM_CpuPerSecond_Playbin(benchmark::State &state)
     figures["cpu mpg playbin"] = ratio;
 }
 
+// Under X11: CPU seconds per second of playback of a 640x360 clip, from the
+// first position report to the end. The three ways take turns.
+constexpr const char *WideClip = "wide.avi";
+
+double cpuPerSecondUntil(const std::function<bool()> &started, const std::function<bool()> &ended)
+{
+    spinUntil(started);
+    const double cpu = cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    spinUntil(ended, PlaybackPollUs);
+    return (cpuSeconds() - cpu) / (double(clock.nsecsElapsed()) / 1e9);
+}
+
+double windowCpuPerSecond(std::unique_ptr<VideoOutput> output)
+{
+    QWidget window;
+    window.resize(640, 360);
+    window.show();
+    GstMediaDevice device(std::move(output));
+    device.setDisplayWindow(&window);
+    if (device.open(fixtures->path(QLatin1String(WideClip)), QString()) || device.setDisplayRect(QRect())
+        || device.play())
+        return -1;
+    return cpuPerSecondUntil([&] { return device.position() > 0; },
+                             [&] { return device.position() == device.length(); });
+}
+
+double bareCpuPerSecond()
+{
+    PlainPlaybin pipeline(fixtures->path(QLatin1String(WideClip)), false, x11VideoSink());
+    return cpuPerSecondUntil([&] { return pipeline.position() > 0; },
+                             [&] { return pipeline.position() < 0 || pipeline.ended(); });
+}
+
+// The figure each iteration reports as its time is the CPU seconds it
+// spent per second of playback.
+void BM_CpuPerSecond_Window(benchmark::State &state, const std::function<double()> &play)
+{
+    for (auto _ : state) {
+        const double cpu = play();
+        if (cpu < 0)
+            state.SkipWithError("open failed");
+        state.SetIterationTime(std::max(cpu, 0.0));
+    }
+}
+
+// Prints the window figures of RatioReporter beside the bare playbin.
+void printWindowSummary(const RatioReporter::Times &times)
+{
+    const auto figure = [&times](const char *name) {
+        const std::string prefix = std::string("CpuPerSecond/window/") + name + "/";
+        for (const auto &[benchmark, time] : times)
+            if (benchmark.rfind(prefix, 0) == 0)
+                return time;
+        return 0.0;
+    };
+    const double bare = figure("bare");
+    if (bare <= 0)
+        return;
+    printf("\nVideo in a shown window, 640x360 (CPU s per s of playback; goal: at most 1.20x)\n");
+    printf("  %-34s %8.4f\n", (std::string("bare playbin into its own ") + x11VideoSink()).c_str(), bare);
+    for (const auto &[name, what] : {std::pair{"overlay", "layer, sink into our window"},
+                                     std::pair{"painted", "layer, frames painted by Qt"}}) {
+        if (figure(name) > 0)
+            printf("  %-34s %8.4f  ratio %.2fx\n", what, figure(name), figure(name) / bare);
+    }
+}
+
+// 640x360 at 25 frames a second for 6 s, Motion JPEG in AVI: quick to make.
+bool makeWideClip(const MediaFixtures &made)
+{
+    QProcess gst;
+    gst.start(QStringLiteral("gst-launch-1.0"),
+              QProcess::splitCommand(QStringLiteral("-q videotestsrc num-buffers=150 pattern=ball ! "
+                                                    "video/x-raw,width=640,height=360,framerate=25/1 ! videoconvert ! "
+                                                    "jpegenc ! avimux ! filesink location=%1")
+                                         .arg(made.path(QLatin1String(WideClip)))));
+    return gst.waitForFinished(60000) && gst.exitStatus() == QProcess::NormalExit && gst.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,12 +313,27 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("CpuPerSecond/playbin/clip.mpg", BM_CpuPerSecond_Playbin)->Iterations(2);
     benchmark::RegisterBenchmark("CpuPerSecond/layer/clip.mpg", BM_CpuPerSecond_Layer, false)->Iterations(2);
     benchmark::RegisterBenchmark("CpuPerSecond/layer-painted/clip.mpg", BM_CpuPerSecond_Layer, true)->Iterations(2);
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb") && x11VideoSink();
+    if (onX11 && makeWideClip(made)) {
+        const std::pair<const char *, std::function<double()>> ways[] = {
+            {"bare", bareCpuPerSecond},
+            {"overlay", [] { return windowCpuPerSecond(std::make_unique<OverlayVideoOutput>(x11VideoSink())); }},
+            {"painted", [] { return windowCpuPerSecond(std::make_unique<FrameVideoOutput>()); }}};
+        for (const auto &[name, play] : ways)
+            benchmark::RegisterBenchmark((std::string("CpuPerSecond/window/") + name).c_str(),
+                                         BM_CpuPerSecond_Window, play)
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kSecond);
+    } else
+        fprintf(stderr, "bench_media: not on X11 with an X video sink: no figures for video in a window\n");
     // Load the plugins before anything is measured.
     {
         PlainPlaybin warm(made.path(QStringLiteral("clip.mpg")));
         spinUntil([&] { return warm.position() > 0; });
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter(printWindowSummary);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     // Only what ran (a --benchmark_filter may leave some out).

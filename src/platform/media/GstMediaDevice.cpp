@@ -4,9 +4,10 @@
 #include "platform/fs/FolderReader.h"
 #include "platform/media/CdAudioDevice.h"
 #include "platform/media/DeviceType.h"
+#include "platform/media/GstRuntime.h"
 #include "platform/media/MpegAudioLength.h"
 #include "platform/media/Playbin.h"
-#include "platform/media/VideoSurface.h"
+#include "platform/media/VideoOutput.h"
 
 #include <QFile>
 
@@ -28,6 +29,11 @@ bool usesNaturalSize(const QRect &rect)
 } // namespace
 
 GstMediaDevice::GstMediaDevice(QObject *parent) : MediaDevice(parent) {}
+
+GstMediaDevice::GstMediaDevice(std::unique_ptr<VideoOutput> video, QObject *parent)
+    : MediaDevice(parent), m_video(std::move(video))
+{
+}
 
 GstMediaDevice::~GstMediaDevice()
 {
@@ -90,11 +96,17 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
     if (file.size() == 0)
         return NotMediaFile;
 
-    auto stream = std::make_unique<Playbin>(element);
-    if (const MediaError code = stream->preroll(OpenTimeoutMs))
+    if (!ensureGstreamer())
+        return NoDecoder;
+    auto stream = std::make_unique<Playbin>(element, videoOutput().makeSink());
+    MediaError code = stream->preroll(OpenTimeoutMs);
+    if (!code && !driverAccepts(type, stream->mediaType()))
+        code = WrongDeviceType;
+    if (code) {
+        stream.reset();
+        m_video->release();
         return code;
-    if (!driverAccepts(type, stream->mediaType()))
-        return WrongDeviceType;
+    }
 
     m_timeline = MediaTimeline();
     m_timeline.setOriginNs(stream->positionNs());
@@ -111,11 +123,9 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
     // A stream that breaks off while playing has reached the end of what can be played.
     connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
     connect(m_stream.get(), &Playbin::durationChanged, this, &GstMediaDevice::onDurationChanged);
-    connect(m_stream.get(), &Playbin::frameReady, this, &GstMediaDevice::onFrame);
     m_format = TimeFormat::Milliseconds;
     m_mode = Mode::Stopped;
-    if (m_caps.hasVideo)
-        attachSurface();
+    showVideo();
     return NoError;
 }
 
@@ -124,8 +134,8 @@ MediaError GstMediaDevice::close()
     m_cd.reset();
     finishPlay(false);
     m_stream.reset();
-    delete m_surface;
-    m_lastFrame = QImage();
+    if (m_video)
+        m_video->release();
     m_caps = Capabilities();
     m_mode = Mode::NotReady;
     m_atEnd = false;
@@ -318,10 +328,8 @@ MediaError GstMediaDevice::setDisplayWindow(QWidget *window)
 {
     if (window == m_window)
         return done(NoError);
-    delete m_surface;
     m_window = window;
-    if (m_caps.hasVideo)
-        attachSurface();
+    showVideo();
     return done(NoError);
 }
 
@@ -334,8 +342,7 @@ MediaError GstMediaDevice::setDisplayRect(const QRect &rect)
     if (!m_caps.hasVideo)
         return done(NoVideo);
     m_rect = rect;
-    if (m_surface)
-        m_surface->setOrigin(rect.topLeft());
+    showVideo();
     return done(NoError);
 }
 
@@ -439,20 +446,17 @@ void GstMediaDevice::onDurationChanged()
         m_timeline.setLengthMs(duration / 1000000);
 }
 
-void GstMediaDevice::onFrame(const QImage &frame)
+VideoOutput &GstMediaDevice::videoOutput()
 {
-    m_lastFrame = frame;
-    if (m_surface)
-        m_surface->setFrame(frame);
+    if (!m_video)
+        m_video = makeVideoOutput();
+    return *m_video;
 }
 
-void GstMediaDevice::attachSurface()
+void GstMediaDevice::showVideo()
 {
-    if (!m_window || m_surface)
-        return;
-    m_surface = new VideoSurface(m_window);
-    m_surface->setOrigin(m_rect.topLeft());
-    m_surface->setFrame(m_lastFrame);
+    if (m_stream && m_caps.hasVideo)
+        m_video->show(m_window, m_rect.topLeft(), m_stream->naturalSize());
 }
 
 } // namespace sonavex::media

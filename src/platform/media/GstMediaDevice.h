@@ -3,8 +3,8 @@
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MediaTimeline.h"
 
-#include <QImage>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -13,7 +13,7 @@ namespace sonavex::media {
 
 class CdAudioDevice;
 class Playbin;
-class VideoSurface;
+class VideoOutput;
 
 // The media device on GStreamer: one playbin pipeline per open item. Drives
 // "WaveAudio", "Sequencer", "AVIVideo" and "DigitalVideo" itself (opening in
@@ -21,7 +21,9 @@ class VideoSurface;
 class GstMediaDevice : public MediaDevice {
     Q_OBJECT
 public:
+    // Video goes the cheapest way where the program runs (makeVideoOutput).
     explicit GstMediaDevice(QObject *parent = nullptr);
+    GstMediaDevice(std::unique_ptr<VideoOutput> video, QObject *parent = nullptr);
     ~GstMediaDevice() override;
 
     MediaError open(const QString &element, const QString &deviceType) override;
@@ -73,10 +75,11 @@ private:
     void finishPlay(bool ok);
     void reachEnd(bool ok);
     void onDurationChanged();
-    void onFrame(const QImage &frame);
-    void attachSurface();
+    VideoOutput &videoOutput();
+    void showVideo();
 
     std::unique_ptr<CdAudioDevice> m_cd; // the open CD, to which every call goes
+    std::unique_ptr<VideoOutput> m_video; // made on first use; outlives each stream's pipeline
     std::unique_ptr<Playbin> m_stream;
     Capabilities m_caps;
     MediaTimeline m_timeline;
@@ -88,9 +91,7 @@ private:
     std::optional<qint64> m_heldMs;
 
     QPointer<QWidget> m_window;
-    QPointer<VideoSurface> m_surface;
     QRect m_rect;
-    QImage m_lastFrame;
     double m_volume = 1.0;
     MediaError m_lastError = NoError;
 };

@@ -1,6 +1,7 @@
 #include "platform/media/GstRuntime.h"
 
 #include "platform/media/GstPtr.h"
+#include "platform/media/MediaLog.h"
 
 #include <cstring>
 
@@ -60,7 +61,31 @@ bool probeAudioOutput()
     return real;
 }
 
+const char *probeX11VideoSink()
+{
+    if (!ensureGstreamer())
+        return nullptr;
+    for (const char *factory : {"xvimagesink", "ximagesink"}) {
+        GstElement *raw = gst_element_factory_make(factory, nullptr);
+        if (!raw)
+            continue;
+        ElementPtr sink(GST_ELEMENT(gst_object_ref_sink(raw)));
+        const bool opens = gst_element_set_state(sink.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+        gst_element_set_state(sink.get(), GST_STATE_NULL);
+        if (opens)
+            return factory;
+        qCDebug(lcMedia) << factory << "does not open on this display";
+    }
+    return nullptr;
+}
+
 } // namespace
+
+const char *x11VideoSink()
+{
+    static const char *const factory = probeX11VideoSink();
+    return factory;
+}
 
 bool audioOutputAvailable()
 {

@@ -10,4 +10,9 @@ bool ensureGstreamer();
 // clock-synchronised null sink instead. Probed once per process.
 bool audioOutputAvailable();
 
+// The X video sink that opens on the display: xvimagesink where the server
+// offers an XVideo adaptor, else ximagesink; nullptr when neither does.
+// Probed once per process; only meaningful when Qt runs on X11.
+const char *x11VideoSink();
+
 } // namespace sonavex::media

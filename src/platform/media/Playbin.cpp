@@ -5,7 +5,6 @@
 #include "platform/media/GstRuntime.h"
 #include "platform/media/MediaError.h"
 
-#include <gst/app/gstappsink.h>
 #include <gst/pbutils/missing-plugins.h>
 #include <gst/video/video.h>
 
@@ -18,9 +17,10 @@ namespace sonavex::media {
 
 namespace {
 
-// playbin's GstPlayFlags: video, audio and software volume; no subtitles,
-// visualisation, deinterlacing or colour balance.
-constexpr guint PlayFlags = 0x1 | 0x2 | 0x10;
+// playbin's GstPlayFlags: video, audio, software volume and native video (the
+// video sinks convert pictures themselves and nothing scales them); no
+// subtitles, visualisation, deinterlacing or colour balance.
+constexpr guint PlayFlags = 0x1 | 0x2 | 0x10 | 0x40;
 
 // fluiddec's default gain of 0.2 is far quieter than other media.
 constexpr double MidiSynthGain = 1.0;
@@ -65,31 +65,6 @@ QString typefindMediaType(GstElement *pipeline)
     return type;
 }
 
-void releaseVideoFrame(void *frame)
-{
-    auto *videoFrame = static_cast<GstVideoFrame *>(frame);
-    gst_video_frame_unmap(videoFrame);
-    delete videoFrame;
-}
-
-// Wraps a BGRx sample in an image without copying; the image keeps the buffer mapped.
-QImage imageFromSample(GstSample *sample)
-{
-    GstVideoInfo info;
-    GstCaps *caps = gst_sample_get_caps(sample);
-    GstBuffer *buffer = gst_sample_get_buffer(sample);
-    if (!caps || !buffer || !gst_video_info_from_caps(&info, caps))
-        return {};
-    auto *frame = new GstVideoFrame;
-    if (!gst_video_frame_map(frame, &info, buffer, GST_MAP_READ)) {
-        delete frame;
-        return {};
-    }
-    return QImage(static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0)), GST_VIDEO_FRAME_WIDTH(frame),
-                  GST_VIDEO_FRAME_HEIGHT(frame), GST_VIDEO_FRAME_PLANE_STRIDE(frame, 0), QImage::Format_RGB32,
-                  releaseVideoFrame, frame);
-}
-
 } // namespace
 
 MediaError errorCodeFor(const GError *error, bool missingPlugin)
@@ -116,39 +91,36 @@ MediaError errorCodeFor(const GError *error, bool missingPlugin)
     return PlaybackFailed;
 }
 
-Playbin::Playbin(const QString &path, QObject *parent) : QObject(parent)
+Playbin::Playbin(const QString &path, GstElement *videoSink, QObject *parent) : QObject(parent)
 {
-    if (!ensureGstreamer())
+    if (!ensureGstreamer()) {
+        if (videoSink)
+            gst_object_unref(gst_object_ref_sink(videoSink));
         return;
+    }
     GCharPtr uri(gst_filename_to_uri(platform::encodeName(path).constData(), nullptr));
-    build(QByteArray(uri.get()));
+    build(QByteArray(uri.get()), videoSink);
 }
 
 Playbin::Playbin(const QString &device, int track, QObject *parent)
     : QObject(parent), m_sourceDevice(QFile::encodeName(device))
 {
     if (ensureGstreamer())
-        build("cdda://" + QByteArray::number(track));
+        build("cdda://" + QByteArray::number(track), nullptr);
 }
 
-void Playbin::build(const QByteArray &uri)
+void Playbin::build(const QByteArray &uri, GstElement *videoSink)
 {
+    // Taken now, so that it is released whatever happens below.
+    ElementPtr ownedSink(
+        GST_ELEMENT(gst_object_ref_sink(videoSink ? videoSink : gst_element_factory_make("fakesink", nullptr))));
     GstElement *playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin)
         return;
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
 
-    GstElement *videoSink = gst_element_factory_make("appsink", nullptr);
-    CapsPtr videoCaps(gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr));
-    g_object_set(videoSink, "caps", videoCaps.get(), "sync", TRUE, "max-buffers", 1u, "drop", TRUE,
-                 "enable-last-sample", FALSE, nullptr);
-    GstAppSinkCallbacks callbacks{};
-    callbacks.new_preroll = &Playbin::onNewPreroll;
-    callbacks.new_sample = &Playbin::onNewSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(videoSink), &callbacks, this, nullptr);
-
     g_object_set(playbin, "uri", uri.constData(), "flags", PlayFlags, "audio-sink", makeAudioSink(), "video-sink",
-                 videoSink, nullptr);
+                 ownedSink.get(), nullptr);
     g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
     if (!m_sourceDevice.isEmpty())
         g_signal_connect(playbin, "source-setup", G_CALLBACK(&Playbin::onSourceSetup), this);
@@ -289,46 +261,6 @@ void Playbin::setVolume(double volume)
 {
     if (m_pipeline)
         g_object_set(m_pipeline.get(), "volume", volume, nullptr);
-}
-
-GstFlowReturn Playbin::onNewSample(GstAppSink *sink, gpointer self)
-{
-    static_cast<Playbin *>(self)->takeSample(gst_app_sink_pull_sample(sink));
-    return GST_FLOW_OK;
-}
-
-GstFlowReturn Playbin::onNewPreroll(GstAppSink *sink, gpointer self)
-{
-    static_cast<Playbin *>(self)->takeSample(gst_app_sink_pull_preroll(sink));
-    return GST_FLOW_OK;
-}
-
-// Streaming thread: keep only the newest frame and post one delivery at a time.
-void Playbin::takeSample(GstSample *sample)
-{
-    if (!sample)
-        return;
-    QMutexLocker lock(&m_frameMutex);
-    m_pendingSample.reset(sample);
-    if (!m_deliveryQueued) {
-        m_deliveryQueued = true;
-        QMetaObject::invokeMethod(this, [this] { deliverFrame(); }, Qt::QueuedConnection);
-    }
-}
-
-void Playbin::deliverFrame()
-{
-    SamplePtr sample;
-    {
-        QMutexLocker lock(&m_frameMutex);
-        sample = std::move(m_pendingSample);
-        m_deliveryQueued = false;
-    }
-    if (!sample)
-        return;
-    const QImage frame = imageFromSample(sample.get());
-    if (!frame.isNull())
-        Q_EMIT frameReady(frame);
 }
 
 void Playbin::handleMessage(GstMessage *message)

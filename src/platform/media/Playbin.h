@@ -3,10 +3,6 @@
 #include "platform/media/GstPtr.h"
 #include "platform/media/MediaError.h"
 
-#include <gst/app/gstappsink.h>
-
-#include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -18,13 +14,13 @@ namespace sonavex::media {
 class BusWatch;
 
 // One GStreamer playbin pipeline playing one file. Audio goes to the desktop
-// output (or a clock-synchronised null sink where there is none), video
-// frames arrive as RGB32 images on the owner's thread. Errors are the layer's
-// codes.
+// output (or a clock-synchronised null sink where there is none), video to
+// the sink the owner hands in. Errors are the layer's codes.
 class Playbin : public QObject {
     Q_OBJECT
 public:
-    explicit Playbin(const QString &path, QObject *parent = nullptr);
+    // `videoSink`: a floating reference the pipeline takes; nullptr drops the video.
+    Playbin(const QString &path, GstElement *videoSink, QObject *parent = nullptr);
     // An audio CD from its first audio track `track` on; `device` is the
     // drive or .cue image.
     Playbin(const QString &device, int track, QObject *parent = nullptr);
@@ -61,16 +57,11 @@ Q_SIGNALS:
     void endOfStream();
     void failed(int errorCode);
     void durationChanged();
-    void frameReady(const QImage &frame);
 
 private:
-    static GstFlowReturn onNewSample(GstAppSink *sink, gpointer self);
-    static GstFlowReturn onNewPreroll(GstAppSink *sink, gpointer self);
-    void takeSample(GstSample *sample);
-    void deliverFrame();
     void handleMessage(GstMessage *message);
     void readStreamInfo();
-    void build(const QByteArray &uri);
+    void build(const QByteArray &uri, GstElement *videoSink);
     static void onSourceSetup(GstElement *playbin, GstElement *source, gpointer self);
 
     ElementPtr m_pipeline;
@@ -85,10 +76,6 @@ private:
     QSize m_naturalSize;
     int m_frameRateNum = 0;
     int m_frameRateDen = 1;
-
-    QMutex m_frameMutex; // guards the two below, shared with the streaming thread
-    SamplePtr m_pendingSample;
-    bool m_deliveryQueued = false;
 };
 
 // Maps a GStreamer error to the layer's code.

@@ -1,0 +1,126 @@
+#include "platform/media/OverlayVideoOutput.h"
+
+#include "platform/media/MediaLog.h"
+#include "platform/media/OverlayBackdrop.h"
+
+#include <gst/video/videooverlay.h>
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace sonavex::media {
+
+namespace {
+
+// The sink talks to the X server on a connection of its own: wait until the
+// server has carried out Qt's requests (windows made, moved, resized) before
+// the sink looks at those windows.
+void syncWithServer()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr)
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+} // namespace
+
+OverlayVideoOutput::OverlayVideoOutput(const QByteArray &sinkFactory, QObject *parent)
+    : VideoOutput(parent), m_factory(sinkFactory)
+{
+}
+
+OverlayVideoOutput::~OverlayVideoOutput()
+{
+    release();
+    for (const QPointer<OverlayBackdrop> &backdrop : m_backdrops) {
+        if (backdrop)
+            disconnect(backdrop, nullptr, this, nullptr);
+        delete backdrop;
+    }
+}
+
+GstElement *OverlayVideoOutput::makeSink()
+{
+    GstElement *sink = gst_element_factory_make(m_factory.constData(), nullptr);
+    if (!sink) {
+        qCDebug(lcMedia) << "no" << m_factory << "element: video goes nowhere";
+        return gst_element_factory_make("fakesink", nullptr);
+    }
+    // Input belongs to our windows, not to the sink.
+    g_object_set(sink, "handle-events", FALSE, nullptr);
+    m_sink.reset(GST_ELEMENT(gst_object_ref(sink)));
+    m_drawnInto = 0;
+    drawInto(m_parking.winId());
+    return convertingSink(sink);
+}
+
+void OverlayVideoOutput::show(QWidget *window, const QPoint &origin, const QSize &size)
+{
+    if (!m_sink)
+        return;
+    OverlayBackdrop *backdrop = window ? backdropFor(window) : nullptr;
+    if (m_shown && m_shown != backdrop)
+        m_shown->hide();
+    m_shown = backdrop;
+    if (!backdrop)
+        return; // the sink goes on drawing into the hidden window
+    backdrop->place(QRect(origin, size));
+    backdrop->show();
+    drawInto(backdrop->pictureWindow());
+    expose();
+}
+
+void OverlayVideoOutput::release()
+{
+    if (m_shown)
+        m_shown->hide();
+    m_shown = nullptr;
+    m_sink.reset();
+    m_drawnInto = 0;
+}
+
+OverlayBackdrop *OverlayVideoOutput::backdropFor(QWidget *window)
+{
+    std::erase_if(m_backdrops, [](const QPointer<OverlayBackdrop> &backdrop) { return !backdrop; });
+    const auto found = std::find_if(m_backdrops.begin(), m_backdrops.end(),
+                                    [window](const QPointer<OverlayBackdrop> &b) { return b->parentWidget() == window; });
+    if (found != m_backdrops.end())
+        return *found;
+    auto *backdrop = new OverlayBackdrop(window);
+    connect(backdrop, &OverlayBackdrop::exposed, this, &OverlayVideoOutput::expose);
+    connect(backdrop, &OverlayBackdrop::closing, this, &OverlayVideoOutput::onBackdropClosing);
+    m_backdrops.emplace_back(backdrop);
+    return backdrop;
+}
+
+void OverlayVideoOutput::drawInto(WId window)
+{
+    syncWithServer();
+    if (!m_sink || window == m_drawnInto)
+        return;
+    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(m_sink.get()), guintptr(window));
+    m_drawnInto = window;
+}
+
+// Draws the last picture again, after the sink has read the window's new size.
+void OverlayVideoOutput::expose()
+{
+    if (m_sink && m_drawnInto)
+        gst_video_overlay_expose(GST_VIDEO_OVERLAY(m_sink.get()));
+}
+
+// The display window is being destroyed with our windows in it: the sink
+// must not go on drawing into a window id the X server may hand out again.
+void OverlayVideoOutput::onBackdropClosing(OverlayBackdrop *backdrop)
+{
+    if (m_shown == backdrop)
+        m_shown = nullptr;
+    if (m_sink && backdrop->madePictureWindow() == m_drawnInto)
+        drawInto(m_parking.winId());
+}
+
+} // namespace sonavex::media

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/media/GstPtr.h"
+#include "platform/media/VideoOutput.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QWindow>
+
+#include <vector>
+
+namespace sonavex::media {
+
+class OverlayBackdrop;
+
+// Pictures drawn by an X video sink (ximagesink, xvimagesink) straight into
+// a native window inside the display window, through GstVideoOverlay: no
+// frame passes through Qt. X11 only.
+class OverlayVideoOutput : public VideoOutput {
+    Q_OBJECT
+public:
+    explicit OverlayVideoOutput(const QByteArray &sinkFactory, QObject *parent = nullptr);
+    ~OverlayVideoOutput() override;
+
+    GstElement *makeSink() override;
+    void show(QWidget *window, const QPoint &origin, const QSize &size) override;
+    void release() override;
+
+private:
+    OverlayBackdrop *backdropFor(QWidget *window);
+    void drawInto(WId window);
+    void expose();
+    void onBackdropClosing(OverlayBackdrop *backdrop);
+
+    QByteArray m_factory;
+    ElementPtr m_sink; // the current stream's
+    WId m_drawnInto = 0;
+    // Never shown: where the sink draws before it is shown and after its
+    // display window has gone.
+    QWindow m_parking;
+    std::vector<QPointer<OverlayBackdrop>> m_backdrops; // one per display window used
+    QPointer<OverlayBackdrop> m_shown;
+};
+
+} // namespace sonavex::media

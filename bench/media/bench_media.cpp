@@ -2,7 +2,7 @@
 // into a clock-synchronised sink, video into a BGRx appsink), in one run:
 //  - open to first position report, for a WAV, an MP3 and an MPEG video;
 //  - CPU time per second of playback of the MPEG video.
-// Under X11 (run-under-x.sh), also video in a shown window: the layer on each
+// Under X11 (tests/e2e/under_x.sh bench_media), also video in a shown window: the layer on each
 // of its drawing paths against a bare playbin with its own X video sink,
 // playing a 640x360 clip.
 // Goal: the layer within 1.2x of the plain pipeline on each.

@@ -29,8 +29,9 @@ void syncWithServer()
 } // namespace
 
 OverlayVideoOutput::OverlayVideoOutput(const QByteArray &sinkFactory, QObject *parent)
-    : VideoOutput(parent), m_factory(sinkFactory)
+    : VideoOutput(parent), m_factory(sinkFactory), m_parkingId(m_parking.winId())
 {
+    syncWithServer();
 }
 
 OverlayVideoOutput::~OverlayVideoOutput()
@@ -53,8 +54,15 @@ GstElement *OverlayVideoOutput::makeSink()
     // Input belongs to our windows, not to the sink.
     g_object_set(sink, "handle-events", FALSE, nullptr);
     m_sink.reset(GST_ELEMENT(gst_object_ref(sink)));
-    m_drawnInto = 0;
-    drawInto(m_parking.winId());
+    {
+        QMutexLocker lock(&m_handleMutex);
+        m_drawnInto = 0;
+    }
+    // A window handed over now would open the sink's X connection for every
+    // sound file as well; the first picture's format is soon enough.
+    GstPad *input = gst_element_get_static_pad(sink, "sink");
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &OverlayVideoOutput::onFirstCaps, this, nullptr);
+    gst_object_unref(input);
     return convertingSink(sink);
 }
 
@@ -80,6 +88,7 @@ void OverlayVideoOutput::release()
         m_shown->hide();
     m_shown = nullptr;
     m_sink.reset();
+    QMutexLocker lock(&m_handleMutex);
     m_drawnInto = 0;
 }
 
@@ -97,9 +106,27 @@ OverlayBackdrop *OverlayVideoOutput::backdropFor(QWidget *window)
     return backdrop;
 }
 
+// Streaming thread, before the sink sees the format: without a window it
+// would open one of its own.
+GstPadProbeReturn OverlayVideoOutput::onFirstCaps(GstPad *pad, GstPadProbeInfo *info, gpointer self)
+{
+    if (GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info)) != GST_EVENT_CAPS)
+        return GST_PAD_PROBE_OK;
+    auto *output = static_cast<OverlayVideoOutput *>(self);
+    QMutexLocker lock(&output->m_handleMutex);
+    if (!output->m_drawnInto) {
+        GstObject *sink = gst_pad_get_parent(pad);
+        gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink), guintptr(output->m_parkingId));
+        gst_object_unref(sink);
+        output->m_drawnInto = output->m_parkingId;
+    }
+    return GST_PAD_PROBE_REMOVE;
+}
+
 void OverlayVideoOutput::drawInto(WId window)
 {
     syncWithServer();
+    QMutexLocker lock(&m_handleMutex);
     if (!m_sink || window == m_drawnInto)
         return;
     gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(m_sink.get()), guintptr(window));
@@ -109,7 +136,7 @@ void OverlayVideoOutput::drawInto(WId window)
 // Draws the last picture again, after the sink has read the window's new size.
 void OverlayVideoOutput::expose()
 {
-    if (m_sink && m_drawnInto)
+    if (m_sink)
         gst_video_overlay_expose(GST_VIDEO_OVERLAY(m_sink.get()));
 }
 
@@ -119,8 +146,13 @@ void OverlayVideoOutput::onBackdropClosing(OverlayBackdrop *backdrop)
 {
     if (m_shown == backdrop)
         m_shown = nullptr;
-    if (m_sink && backdrop->madePictureWindow() == m_drawnInto)
-        drawInto(m_parking.winId());
+    WId drawnInto = 0;
+    {
+        QMutexLocker lock(&m_handleMutex);
+        drawnInto = m_drawnInto;
+    }
+    if (m_sink && backdrop->madePictureWindow() == drawnInto)
+        drawInto(m_parkingId);
 }
 
 } // namespace sonavex::media

@@ -4,6 +4,7 @@
 #include "platform/media/VideoOutput.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QPointer>
 #include <QWindow>
 
@@ -27,6 +28,7 @@ public:
     void release() override;
 
 private:
+    static GstPadProbeReturn onFirstCaps(GstPad *pad, GstPadProbeInfo *info, gpointer self);
     OverlayBackdrop *backdropFor(QWidget *window);
     void drawInto(WId window);
     void expose();
@@ -34,10 +36,12 @@ private:
 
     QByteArray m_factory;
     ElementPtr m_sink; // the current stream's
+    QMutex m_handleMutex; // guards m_drawnInto, shared with the streaming thread
     WId m_drawnInto = 0;
     // Never shown: where the sink draws before it is shown and after its
     // display window has gone.
     QWindow m_parking;
+    WId m_parkingId = 0;
     std::vector<QPointer<OverlayBackdrop>> m_backdrops; // one per display window used
     QPointer<OverlayBackdrop> m_shown;
 };

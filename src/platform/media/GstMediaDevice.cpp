@@ -98,13 +98,17 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
 
     if (!ensureGstreamer())
         return NoDecoder;
-    auto stream = std::make_unique<Playbin>(element, videoOutput().makeSink());
+    // Only the video drivers show pictures; a video sink would cost the
+    // sound drivers' opens time (an X sink connects to the display).
+    const bool showsVideo = type == deviceTypes::AviVideo || type == deviceTypes::DigitalVideo;
+    auto stream = std::make_unique<Playbin>(element, showsVideo ? videoOutput().makeSink() : nullptr);
     MediaError code = stream->preroll(OpenTimeoutMs);
     if (!code && !driverAccepts(type, stream->mediaType()))
         code = WrongDeviceType;
     if (code) {
         stream.reset();
-        m_video->release();
+        if (m_video)
+            m_video->release();
         return code;
     }
 
@@ -455,7 +459,7 @@ VideoOutput &GstMediaDevice::videoOutput()
 
 void GstMediaDevice::showVideo()
 {
-    if (m_stream && m_caps.hasVideo)
+    if (m_stream && m_caps.hasVideo && m_video)
         m_video->show(m_window, m_rect.topLeft(), m_stream->naturalSize());
 }
 

@@ -51,8 +51,10 @@ GstElement *OverlayVideoOutput::makeSink()
         qCDebug(lcMedia) << "no" << m_factory << "element: video goes nowhere";
         return gst_element_factory_make("fakesink", nullptr);
     }
-    // Input belongs to our windows, not to the sink.
-    g_object_set(sink, "handle-events", FALSE, nullptr);
+    // Input belongs to our windows, not to the sink, and our windows ask for
+    // a redraw when uncovered: no event thread in the sink, whose stop
+    // would hold up every open of a file without pictures by up to 50 ms.
+    g_object_set(sink, "handle-events", FALSE, "handle-expose", FALSE, nullptr);
     m_sink.reset(GST_ELEMENT(gst_object_ref(sink)));
     {
         QMutexLocker lock(&m_handleMutex);

@@ -46,6 +46,17 @@ QString deviceTypeForFile(const QString &element)
     return deviceTypes::DigitalVideo;
 }
 
+bool mayShowPictures(const QString &canonicalType, const QString &element)
+{
+    if (canonicalType == deviceTypes::AviVideo)
+        return true;
+    if (canonicalType != deviceTypes::DigitalVideo)
+        return false;
+    // ".ogg" is left out: Ogg may carry Theora video.
+    static const QStringList soundOnly{"mp1", "mp2", "mp3", "mpa", "m4a", "aac", "flac", "oga", "opus"};
+    return !soundOnly.contains(QFileInfo(element).suffix().toLower());
+}
+
 bool driverAccepts(const QString &canonicalType, const QString &mediaType)
 {
     if (canonicalType == deviceTypes::WaveAudio)

@@ -27,6 +27,11 @@ bool hasDriver(const QString &canonicalType);
 // AutoSelect: the device type for a file, chosen by its extension.
 QString deviceTypeForFile(const QString &element);
 
+// Whether a stream of the driver may have pictures to show. The general
+// driver also plays the sound-only kinds (MPEG audio, FLAC, Opus...), which
+// get no video sink: an X sink would connect to the display for nothing.
+bool mayShowPictures(const QString &canonicalType, const QString &element);
+
 // Whether a driver plays a stream of this container media type (the caps
 // name found by typefinding, e.g. "audio/x-wav").
 bool driverAccepts(const QString &canonicalType, const QString &mediaType);

@@ -98,10 +98,8 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
 
     if (!ensureGstreamer())
         return NoDecoder;
-    // Only the video drivers show pictures; a video sink would cost the
-    // sound drivers' opens time (an X sink connects to the display).
-    const bool showsVideo = type == deviceTypes::AviVideo || type == deviceTypes::DigitalVideo;
-    auto stream = std::make_unique<Playbin>(element, showsVideo ? videoOutput().makeSink() : nullptr);
+    auto stream =
+        std::make_unique<Playbin>(element, mayShowPictures(type, element) ? videoOutput().makeSink() : nullptr);
     MediaError code = stream->preroll(OpenTimeoutMs);
     if (!code && !driverAccepts(type, stream->mediaType()))
         code = WrongDeviceType;

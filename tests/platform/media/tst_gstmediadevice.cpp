@@ -3,6 +3,7 @@
 #include "platform/fs/FileName.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
+#include "platform/media/VideoOutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void initTestCase();
     void transport_data();
     void transport();
+    void videoSinkOnlyWherePicturesMayBe_data();
+    void videoSinkOnlyWherePicturesMayBe();
     void forcedDeviceType_data();
     void forcedDeviceType();
     void badFile_data();
@@ -119,6 +122,52 @@ void TestGstMediaDevice::transport()
     QTRY_COMPARE(finished.size(), 2);
     QCOMPARE(finished.at(0).first().toBool(), false);
     QCOMPARE(finished.at(1).first().toBool(), true);
+}
+
+namespace {
+
+// Counts the sinks a device asks for; shows nothing.
+class SinkCounter : public VideoOutput {
+public:
+    explicit SinkCounter(int &made) : m_made(made) {}
+    GstElement *makeSink() override
+    {
+        ++m_made;
+        return gst_element_factory_make("fakesink", nullptr);
+    }
+    void show(QWidget *, const QPoint &, const QSize &) override {}
+    void release() override {}
+
+private:
+    int &m_made;
+};
+
+} // namespace
+
+void TestGstMediaDevice::videoSinkOnlyWherePicturesMayBe_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sinks");
+
+    QTest::newRow("wave") << "tone.wav" << 0;
+    QTest::newRow("mp3") << "tone.mp3" << 0;
+    QTest::newRow("flac") << "tone.flac" << 0;
+    QTest::newRow("aac in mp4") << "tone.m4a" << 0;
+    QTest::newRow("ogg may hold video") << "tone.ogg" << 1;
+    QTest::newRow("mpeg") << "clip.mpg" << 1;
+    QTest::newRow("mp4") << "clip.mp4" << 1;
+    QTest::newRow("avi") << "clip.avi" << 1;
+}
+
+void TestGstMediaDevice::videoSinkOnlyWherePicturesMayBe()
+{
+    QFETCH(QString, file);
+    QFETCH(int, sinks);
+
+    int made = 0;
+    GstMediaDevice device(std::make_unique<SinkCounter>(made));
+    QCOMPARE(device.open(m_fixtures->path(file), QString()), 0);
+    QCOMPARE(made, sinks);
 }
 
 void TestGstMediaDevice::forcedDeviceType_data()

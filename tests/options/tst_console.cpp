@@ -133,7 +133,7 @@ private Q_SLOTS:
     void historyKeepsEachCommandOnce()
     {
         ConsoleRig r;
-        for (const QString &command : {"close all", "Close all", "close all", "", "play a", "Close all"})
+        for (const char *command : {"close all", "Close all", "close all", "", "play a", "Close all"})
             r.enter(command);
         QCOMPARE(r.historyItems(), (QStringList{"close all", "Close all", "play a"}));
         // The empty command was sent all the same.

@@ -313,9 +313,9 @@ MediaError parseWindow(Words &words, Command &command)
         else if (const MediaError code = words.integer(command.number))
             return code;
     } else if (item) {
-        QString value;
-        if (const MediaError code = words.value(value))
+        if (const MediaError code = words.value(command.text))
             return code;
+        command.shown = item != WindowItem::State || command.text.compare(QLatin1String("hide"), Qt::CaseInsensitive);
     }
     return requireItem(command, words);
 }

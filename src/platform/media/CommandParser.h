@@ -74,6 +74,9 @@ struct Command {
     bool on = false; // door open (true) / closed, audio all on / off
     // put ... destination at
     std::optional<QRect> rect;
+    // window ... state (every state but "hide" shows) / window ... text
+    bool shown = true;
+    QString text;
 };
 
 // Splits a command string into words; quotes group blanks into one word.

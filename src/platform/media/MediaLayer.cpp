@@ -5,8 +5,11 @@
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
 #include "platform/media/MediaError.h"
+#include "platform/media/MediaLog.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -212,6 +215,7 @@ MediaError MediaLayer::open(const Command &command, QString &answer)
     entry->id = m_nextId++;
     entry->alias = alias;
     entry->element = element;
+    makeDefaultWindow(*entry);
     answer = QString::number(entry->id);
     m_entries.push_back(std::move(entry));
     return NoError;
@@ -284,7 +288,7 @@ MediaError MediaLayer::onDevice(Entry &entry, const Command &command, QString &a
     case Verb::Capability: return capability(entry, command, answer);
     case Verb::Where: return where(entry, command, answer);
     case Verb::Put: return device.setDisplayRect(command.rect.value_or(QRect()));
-    case Verb::Window: return window(device, command);
+    case Verb::Window: return window(entry, command);
     case Verb::Open:
     case Verb::Close:
     case Verb::Sysinfo: break; // run() takes these before looking for a device
@@ -307,14 +311,39 @@ MediaError MediaLayer::seek(Entry &entry, const Command &command)
     return BadParameter;
 }
 
-// The console gives no windows; the device draws nowhere.
-MediaError MediaLayer::window(MediaDevice &device, const Command &command)
+// A video opened by a command string shows in a window of its own, as big as
+// the picture and titled with the file's name, from its first play on. The
+// window never keeps the program running, and where there are no widgets
+// (a program without a window) the video draws nowhere.
+void MediaLayer::makeDefaultWindow(Entry &entry)
 {
+    if (!entry.device->capabilities().hasVideo || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    entry.window = std::make_unique<QWidget>();
+    entry.window->setAttribute(Qt::WA_QuitOnClose, false);
+    entry.window->setWindowTitle(QFileInfo(entry.element).fileName());
+    entry.window->setStyleSheet(QStringLiteral("background: black"));
+    entry.window->resize(entry.device->naturalSize().expandedTo(QSize(1, 1)));
+    if (entry.device->setDisplayWindow(entry.window.get()))
+        qCDebug(lcMedia) << "video of" << entry.alias << "has no window to draw in";
+}
+
+// Only the layer's own window is reachable: handles of other programs'
+// windows mean nothing here.
+MediaError MediaLayer::window(Entry &entry, const Command &command)
+{
+    QWidget *own = entry.window.get();
     switch (std::get<WindowItem>(command.item)) {
-    case WindowItem::HandleDefault: return device.setDisplayWindow(nullptr);
+    case WindowItem::HandleDefault: return entry.device->setDisplayWindow(own);
     case WindowItem::Handle: return UnsupportedFunction;
     case WindowItem::State:
-    case WindowItem::Text: return NoError;
+        if (own)
+            own->setVisible(command.shown);
+        return NoError;
+    case WindowItem::Text:
+        if (own)
+            own->setWindowTitle(command.text);
+        return NoError;
     }
     return BadParameter;
 }
@@ -341,6 +370,8 @@ MediaError MediaLayer::play(Entry &entry, const Command &command)
     }
     if (const MediaError code = device.play())
         return code;
+    if (entry.window)
+        entry.window->show();
     if (command.wait)
         waitForPlay(entry);
     return NoError;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ private:
         int id = 0;
         QString alias;
         QString element;
+        // Where a video opened here appears, unless "window ... handle" says
+        // otherwise; declared first so that the device goes before it.
+        std::unique_ptr<QWidget> window;
         std::unique_ptr<MediaDevice> device;
         std::optional<qint64> stopAt; // "play ... to n", in milliseconds
     };
@@ -55,7 +59,8 @@ private:
     MediaError onDevice(Entry &entry, const Command &command, QString &answer);
     MediaError play(Entry &entry, const Command &command);
     MediaError seek(Entry &entry, const Command &command);
-    MediaError window(MediaDevice &device, const Command &command);
+    MediaError window(Entry &entry, const Command &command);
+    static void makeDefaultWindow(Entry &entry);
     MediaError status(Entry &entry, const Command &command, QString &answer);
     MediaError info(Entry &entry, const Command &command, QString &answer);
     MediaError capability(Entry &entry, const Command &command, QString &answer);

@@ -4,7 +4,9 @@
 #include "platform/media/MediaError.h"
 #include "platform/media/MediaLayer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QWidget>
 #include <QTimer>
 #include <QTest>
 
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void playWaitReturnsAtEnd();
     void autoOpenedDeviceCloses();
     void consoleLeavesPlayerAlone();
+    void videoShowsInItsOwnWindow();
     void errorTexts();
 
 private:
@@ -247,6 +250,51 @@ void TestMediaLayer::consoleLeavesPlayerAlone()
     QCOMPARE(player->mode(), Mode::Playing);
     const qint64 position = player->position();
     QTRY_VERIFY(player->position() > position);
+}
+
+namespace {
+
+QWidget *windowTitled(const QString &title)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowTitle() == title)
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A video opened here appears on play, at its natural size, in a window that
+// never keeps the program running; state and text reach it; close takes it
+// away. Sound opens no window.
+void TestMediaLayer::videoShowsInItsOwnWindow()
+{
+    MediaLayer layer;
+    QString answer;
+    const int before = QApplication::topLevelWidgets().size();
+    QCOMPARE(layer.sendString(expand(QStringLiteral("open %wav alias a")), answer), 0);
+    QCOMPARE(layer.sendString(expand(QStringLiteral("open %avi alias v")), answer), 0);
+    QWidget *window = windowTitled(QStringLiteral("clip.avi"));
+    QVERIFY(window);
+    QCOMPARE(QApplication::topLevelWidgets().size(), before + 1);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+
+    QCOMPARE(layer.sendString(QStringLiteral("play v"), answer), 0);
+    QVERIFY(window->isVisible());
+    QCOMPARE(layer.sendString(QStringLiteral("where v source"), answer), 0);
+    QCOMPARE(answer, QStringLiteral("0 0 %1 %2").arg(window->width()).arg(window->height()));
+    QCOMPARE(layer.sendString(QStringLiteral("window v state hide"), answer), 0);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(layer.sendString(QStringLiteral("window v state show"), answer), 0);
+    QVERIFY(window->isVisible());
+    QCOMPARE(layer.sendString(QStringLiteral("window v text \"my clip\""), answer), 0);
+    QCOMPARE(window->windowTitle(), QStringLiteral("my clip"));
+
+    QCOMPARE(layer.sendString(QStringLiteral("close v"), answer), 0);
+    QVERIFY(!windowTitled(QStringLiteral("my clip")));
+    QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 
 void TestMediaLayer::errorTexts()

@@ -85,6 +85,8 @@ int bitmapFileDepth(const QByteArray &data)
     if (bits != 16)
         return bits;
     // 16-bit pixels are 5-5-5 unless bit fields give green six bits.
+    if (data.size() < FileHeaderBytes + 20)
+        return 15;
     const quint32 compression = qFromLittleEndian<quint32>(bytes + FileHeaderBytes + 16);
     constexpr int GreenMask = FileHeaderBytes + 44;
     if (compression != BitFields || data.size() < GreenMask + 4)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QPalette>
 #include <QThread>
 
 #include <algorithm>
@@ -322,7 +323,9 @@ void MediaLayer::makeDefaultWindow(Entry &entry)
     entry.window = std::make_unique<QWidget>();
     entry.window->setAttribute(Qt::WA_QuitOnClose, false);
     entry.window->setWindowTitle(QFileInfo(entry.element).fileName());
-    entry.window->setStyleSheet(QStringLiteral("background: black"));
+    QPalette black = entry.window->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    entry.window->setPalette(black);
     entry.window->resize(entry.device->naturalSize().expandedTo(QSize(1, 1)));
     if (entry.device->setDisplayWindow(entry.window.get()))
         qCDebug(lcMedia) << "video of" << entry.alias << "has no window to draw in";

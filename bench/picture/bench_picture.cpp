@@ -130,7 +130,7 @@ void benchJpeg(const QTemporaryDir &dir)
     image->resize(800, 600);
     page2.resize(800, 630);
     page2.show();
-    PictureView view(settings, {.Page2 = &page2, .TabSheet3 = sheet, .Image1 = image, .RxGIFAnimator1 = gif});
+    PictureView view(settings, {.rightPages = &page2, .videoPage = sheet, .pictureImage = image, .gifAnimator = gif});
     view.applyImageOptions();
 
     const int runs = 5;

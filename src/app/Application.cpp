@@ -15,7 +15,7 @@
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
 #include "platform/SettingsStore.h"
-#include "platform/mpris/MprisService.h"
+#include "app/desktop/MprisService.h"
 #include "player/PlayerController.h"
 #include "player/video/AviWin.h"
 #include "search/ConfFavoritesDialog.h"
@@ -47,7 +47,7 @@ QList<QByteArray> rawArguments(int argc, char *argv[])
 // The automatic start would move the selection away from it.
 bool selectStartFile(TMusicForm &form, const QString &path)
 {
-    form.ui().Timer6->stop();
+    form.ui().autoStartTimer->stop();
     try {
         form.browse().applyFilePath(path);
         return true;

@@ -28,7 +28,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
-#include "player/RemotePlayer.h"
+#include "app/desktop/RemotePlayer.h"
 #include "player/video/AviWin.h"
 #include "search/FavoritesController.h"
 #include "search/FindController.h"
@@ -102,15 +102,15 @@ void TMusicForm::composeBrowse(CommandTable &commands)
     m_browse = new BrowseController(m_settings,
                                     {.left = m_ui->leftPane(),
                                      .right = m_ui->rightPane(),
-                                     .FilterComboBox1 = m_ui->FilterComboBox1,
-                                     .Edit1 = m_ui->Edit1,
-                                     .FavoritesBox = m_ui->FavoritesBox,
+                                     .filterBox = m_ui->filterBox,
+                                     .selectedFileField = m_ui->selectedFileField,
+                                     .favoritesBox = m_ui->favoritesBox,
                                      .Window = this},
                                     this);
-    m_history = new HistoryController({.HistoryList = m_ui->HistoryList,
-                                       .Page1 = m_ui->Page1,
-                                       .TabSheet2 = m_ui->TabSheet2,
-                                       .TabSheet5 = m_ui->TabSheet5,
+    m_history = new HistoryController({.historyList = m_ui->historyList,
+                                       .leftPages = m_ui->leftPages,
+                                       .leftPage = m_ui->leftPage,
+                                       .historyPage = m_ui->historyPage,
                                        .left = m_ui->leftPane()},
                                       *m_browse, this);
     m_browse->bind(commands);
@@ -119,11 +119,11 @@ void TMusicForm::composeBrowse(CommandTable &commands)
 
 void TMusicForm::composeSearch(CommandTable &commands)
 {
-    m_find = new FindController({.FilterComboBox1 = m_ui->FilterComboBox1,
+    m_find = new FindController({.filterBox = m_ui->filterBox,
                                  .left = m_ui->leftPane(),
                                  .right = m_ui->rightPane()},
                                 this);
-    m_favorites = new FavoritesController({.FavoritesBox = m_ui->FavoritesBox,
+    m_favorites = new FavoritesController({.favoritesBox = m_ui->favoritesBox,
                                            .left = m_ui->leftPane(),
                                            .Browse = m_browse,
                                            .Window = this},
@@ -136,29 +136,29 @@ void TMusicForm::composePlayer(CommandTable &commands)
 {
     m_mediaPlayer = new media::GstMediaDevice(this);
     m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
-    m_playList = std::make_unique<FileListPlayList>(*m_ui->FileListBox1, *m_ui->Edit1);
-    const PlayerWidgets widgets{.ScrollBar1 = m_ui->ScrollBar1,
-        .Label3 = m_ui->Label3,
-        .Panel3 = m_ui->Panel3,
-        .ComboBox1 = m_ui->ComboBox1,
-        .Timer1 = m_ui->Timer1,
-        .Timer2 = m_ui->Timer2,
-        .Timer3 = m_ui->Timer3,
-        .Timer4 = m_ui->Timer4,
-        .Timer5 = m_ui->Timer5,
-        .Timer6 = m_ui->Timer6,
-        .RxSpeedButton12 = m_ui->RxSpeedButton12,
-        .RxSpeedButton13 = m_ui->RxSpeedButton13,
-        .RxSpeedButton14 = m_ui->RxSpeedButton14,
-        .RxSpeedButton15 = m_ui->RxSpeedButton15,
-        .AutoRepeat = m_ui->AutoRepeat,
-        .Continuous1 = m_ui->Continuous1,
-        .Repeatoneitem1 = m_ui->Repeatoneitem1,
-        .Introduction1 = m_ui->Introduction1,
-        .Shuffle1 = m_ui->Shuffle1,
-        .Reverseorder1 = m_ui->Reverseorder1,
-        .Timeelapsed1 = m_ui->Timeelapsed1,
-        .Timeestimated1 = m_ui->Timeestimated1};
+    m_playList = std::make_unique<FileListPlayList>(*m_ui->leftFiles, *m_ui->selectedFileField);
+    const PlayerWidgets widgets{.positionBar = m_ui->positionBar,
+        .timeDisplay = m_ui->timeDisplay,
+        .positionPanel = m_ui->positionPanel,
+        .deviceTypeBox = m_ui->deviceTypeBox,
+        .positionTimer = m_ui->positionTimer,
+        .openDelayTimer = m_ui->openDelayTimer,
+        .introTimer = m_ui->introTimer,
+        .skipBadTimer = m_ui->skipBadTimer,
+        .slideTimer = m_ui->slideTimer,
+        .autoStartTimer = m_ui->autoStartTimer,
+        .continuousButton = m_ui->continuousButton,
+        .introButton = m_ui->introButton,
+        .shuffleButton = m_ui->shuffleButton,
+        .reverseButton = m_ui->reverseButton,
+        .repeatOneButton = m_ui->repeatOneButton,
+        .continuousAction = m_ui->continuousAction,
+        .repeatOneAction = m_ui->repeatOneAction,
+        .introAction = m_ui->introAction,
+        .shuffleAction = m_ui->shuffleAction,
+        .reverseAction = m_ui->reverseAction,
+        .timeElapsedAction = m_ui->timeElapsedAction,
+        .timeRemainingAction = m_ui->timeRemainingAction};
     m_player = new PlayerController(m_settings, *m_mediaPlayer, *m_playList, widgets, this);
     // The CD description file lies beside the settings file.
     m_cdDescriptions = std::make_unique<CdDescriptionFile>(
@@ -168,35 +168,35 @@ void TMusicForm::composePlayer(CommandTable &commands)
     m_player->setCdDriveOf([](const QString &file) { return media::audioDiscFolders().deviceFor(file); });
 
     PlayerController *p = m_player;
-    connect(m_ui->Timer1, &QTimer::timeout, p, &PlayerController::Timer1Timer);
-    connect(m_ui->Timer2, &QTimer::timeout, p, &PlayerController::Timer2Timer);
-    connect(m_ui->Timer3, &QTimer::timeout, p, &PlayerController::Timer3Timer);
-    connect(m_ui->Timer4, &QTimer::timeout, p, &PlayerController::Timer4Timer);
-    connect(m_ui->Timer5, &QTimer::timeout, p, &PlayerController::Timer5Timer);
-    connect(m_ui->Timer6, &QTimer::timeout, p, &PlayerController::Timer6Timer);
-    connect(m_ui->Edit1, &QLineEdit::textChanged, p, &PlayerController::SelectionAutoPlay);
-    connect(m_ui->ComboBox1, &QComboBox::activated, p, &PlayerController::ComboBox1Change);
+    connect(m_ui->positionTimer, &QTimer::timeout, p, &PlayerController::Timer1Timer);
+    connect(m_ui->openDelayTimer, &QTimer::timeout, p, &PlayerController::Timer2Timer);
+    connect(m_ui->introTimer, &QTimer::timeout, p, &PlayerController::Timer3Timer);
+    connect(m_ui->skipBadTimer, &QTimer::timeout, p, &PlayerController::Timer4Timer);
+    connect(m_ui->slideTimer, &QTimer::timeout, p, &PlayerController::Timer5Timer);
+    connect(m_ui->autoStartTimer, &QTimer::timeout, p, &PlayerController::Timer6Timer);
+    connect(m_ui->selectedFileField, &QLineEdit::textChanged, p, &PlayerController::SelectionAutoPlay);
+    connect(m_ui->deviceTypeBox, &QComboBox::activated, p, &PlayerController::ComboBox1Change);
     connect(m_browse, &BrowseController::playRequested, p, &PlayerController::PlayBtnClick);
-    connect(m_ui->FileListBox1, &FileListBox::dragStarted, p, [p] { p->setDragging(true); });
-    connect(m_ui->FileListBox1, &FileListBox::dragEnded, p, [p] { p->setDragging(false); });
+    connect(m_ui->leftFiles, &FileListBox::dragStarted, p, [p] { p->setDragging(true); });
+    connect(m_ui->leftFiles, &FileListBox::dragEnded, p, [p] { p->setDragging(false); });
     connect(p, &PlayerController::fileOpened, m_history, &HistoryController::recordOpened);
 
     connect(p, &PlayerController::captionChanged, this, &QWidget::setWindowTitle);
     connect(p, &PlayerController::idleStatusTextChanged, this, [this](const QString &text) { IdleStatusText = text; });
-    connect(p, &PlayerController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
+    connect(p, &PlayerController::statusTextChanged, m_ui->statusLine, &StatusLine::setSimpleText);
     connect(p, &PlayerController::closeRequested, this, &QWidget::close);
-    connect(p, &PlayerController::discListed, m_ui->ListBox3, [this](const QStringList &lines) {
-        m_ui->ListBox3->clear();
-        m_ui->ListBox3->addItems(lines);
+    connect(p, &PlayerController::discListed, m_ui->discList, [this](const QStringList &lines) {
+        m_ui->discList->clear();
+        m_ui->discList->addItems(lines);
     });
 
     m_player->bind(commands);
     // The eject item reaches into the left pane and the pop-up menu.
     commands.bind(QStringLiteral("PopupMenu1Popup"),
-                  [this] { m_ui->EjectCDdisk1->setEnabled(m_player->deviceTypeIsCdAudio()); });
+                  [this] { m_ui->ejectAction->setEnabled(m_player->deviceTypeIsCdAudio()); });
     commands.bind(QStringLiteral("EjectCDdisk1Click"), [this] {
         if (m_player->EjectCDdisk1Click())
-            m_ui->DirectoryListBox1->setDrive(QChar(u'C'));
+            m_ui->leftFolders->setDrive(QChar(u'C'));
     });
 }
 
@@ -205,12 +205,12 @@ void TMusicForm::composeFileOps(CommandTable &commands)
     m_fileOps = new FileOpsController(m_settings,
                                       {.left = m_ui->leftPane(),
                                        .right = m_ui->rightPane(),
-                                       .PlayButton = m_ui->RxSpeedButton1,
+                                       .PlayButton = m_ui->playButton,
                                        .Window = this,
                                        .stopPlayback = [this] { m_player->StopBtnClick(); },
                                        .closePlayback = [this] { m_player->closeForFileCommand(); }},
                                       this);
-    connect(m_fileOps, &FileOpsController::statusTextChanged, m_ui->StatusBar3, &StatusLine::setSimpleText);
+    connect(m_fileOps, &FileOpsController::statusTextChanged, m_ui->statusLine, &StatusLine::setSimpleText);
     m_fileOps->bind(commands);
 }
 
@@ -225,10 +225,10 @@ void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
 {
     m_options = new OptionsController(
         {.settings = m_settings,
-         .DirectoryListBox1 = m_ui->DirectoryListBox1,
-         .DirectoryListBox2 = m_ui->DirectoryListBox2,
-         .Page1 = m_ui->Page1,
-         .TabSheet6 = m_ui->TabSheet6,
+         .leftFolders = m_ui->leftFolders,
+         .rightFolders = m_ui->rightFolders,
+         .leftPages = m_ui->leftPages,
+         .consolePage = m_ui->consolePage,
          .applyTimerIntervals = [this] { m_player->applyTimerIntervals(); },
          .applyPictureOptions =
              [this] {
@@ -240,11 +240,11 @@ void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
     m_mediaLayer = new media::MediaLayer({}, this);
     m_console = new ConsoleController({.settings = m_settings,
                                        .layer = *m_mediaLayer,
-                                       .Page1 = m_ui->Page1,
-                                       .TabSheet2 = m_ui->TabSheet2,
-                                       .TabSheet6 = m_ui->TabSheet6,
-                                       .Memo1 = m_ui->Memo1,
-                                       .Edit2 = m_ui->Edit2},
+                                       .leftPages = m_ui->leftPages,
+                                       .leftPage = m_ui->leftPage,
+                                       .consolePage = m_ui->consolePage,
+                                       .consoleOutput = m_ui->consoleOutput,
+                                       .consoleCommandLine = m_ui->consoleCommandLine},
                                       this);
     m_options->bind(commands);
     m_console->bind(commands);
@@ -255,8 +255,8 @@ void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
 void TMusicForm::composeDesktop(CommandTable &commands)
 {
     m_remote = new RemotePlayer({.player = m_player, .device = m_mediaPlayer, .list = m_playList.get(),
-                                 .settings = &m_settings, .Label3 = m_ui->Label3, .ScrollBar1 = m_ui->ScrollBar1,
-                                 .Timer1 = m_ui->Timer1, .window = this},
+                                 .settings = &m_settings, .timeDisplay = m_ui->timeDisplay, .positionBar = m_ui->positionBar,
+                                 .positionTimer = m_ui->positionTimer, .window = this},
                                 this);
     // Files from other programs: dropped on the window or opened by a desktop player.
     auto *drops = new ExternalDropController({.settings = &m_settings, .window = this, .browse = m_browse,
@@ -275,11 +275,11 @@ void TMusicForm::setVideoWindow(TAviWin *window)
 {
     m_videoWindow = window;
     m_views = new MediaViewsController(m_settings, *m_mediaPlayer,
-                                       {.Page2 = m_ui->Page2,
-                                        .TabSheet3 = m_ui->TabSheet3,
-                                        .Panel7 = m_ui->Panel7,
-                                        .Image1 = m_ui->Image1,
-                                        .RxGIFAnimator1 = m_ui->RxGIFAnimator1,
+                                       {.rightPages = m_ui->rightPages,
+                                        .videoPage = m_ui->videoPage,
+                                        .viewPanel = m_ui->viewPanel,
+                                        .pictureImage = m_ui->pictureImage,
+                                        .gifAnimator = m_ui->gifAnimator,
                                         .videoWindow = window,
                                         .mainWindow = this},
                                        this);
@@ -302,7 +302,7 @@ void TMusicForm::FormCreate()
     m_hints->install(this);
 
     // The loaded lists go into the controls that show them.
-    m_ui->FavoritesBox->addItems(m_context.lists.Favorites);
+    m_ui->favoritesBox->addItems(m_context.lists.Favorites);
     m_history->setEntries(m_context.lists.History);
 
     // Drive tabs, drives and folders of both panes, each step guarded.
@@ -385,7 +385,7 @@ void TMusicForm::showEvent(QShowEvent *event)
 
 void TMusicForm::FormActivate()
 {
-    m_ui->Page1->setCurrentWidget(m_ui->TabSheet2);
+    m_ui->leftPages->setCurrentWidget(m_ui->leftPage);
     if (m_settings.IsFirst)
         prompt(this, QStringLiteral("Welcome to Sonavex!"), WelcomeText, PromptIcon::Exclamation, PromptButtons::Ok);
     Q_EMIT activatedFirstTime();
@@ -419,10 +419,10 @@ void TMusicForm::closeEvent(QCloseEvent *event)
 
 bool TMusicForm::FormCloseQuery()
 {
-    m_settings.Panel1 = !m_ui->Panel1->isHidden();
-    m_settings.Panel2 = !m_ui->Panel2->isHidden();
-    m_settings.Panel3 = !m_ui->Panel3->isHidden();
-    m_settings.SecondPanel = !m_ui->Page2->isHidden();
+    m_settings.Panel1 = !m_ui->toolbar->isHidden();
+    m_settings.Panel2 = !m_ui->favoritesBar->isHidden();
+    m_settings.Panel3 = !m_ui->positionPanel->isHidden();
+    m_settings.SecondPanel = !m_ui->rightPages->isHidden();
 
     if (m_settings.WinStartState == wssLastSaved) {
         if (isMaximized())
@@ -446,18 +446,18 @@ bool TMusicForm::FormCloseQuery()
 
 void TMusicForm::collectSettings()
 {
-    m_settings.LastDirectory = m_ui->DirectoryListBox1->directory();
-    m_settings.CopyPath = m_ui->DirectoryListBox2->directory();
+    m_settings.LastDirectory = m_ui->leftFolders->directory();
+    m_settings.CopyPath = m_ui->rightFolders->directory();
     m_player->storeDeviceType();
     m_settings.Filter = m_browse->filterIndex();
     m_settings.MainLeft = x();
     m_settings.MainTop = y();
     m_settings.MainWidth = width();
     m_settings.MainHeight = height();
-    m_settings.Dir1Width = m_ui->DirectoryListBox1->width();
-    m_settings.Dir2Width = m_ui->DirectoryListBox2->width();
-    m_settings.Page2Width = m_ui->Page2->width();
-    m_context.lists.Favorites = itemTexts(m_ui->FavoritesBox);
+    m_settings.Dir1Width = m_ui->leftFolders->width();
+    m_settings.Dir2Width = m_ui->rightFolders->width();
+    m_settings.Page2Width = m_ui->rightPages->width();
+    m_context.lists.Favorites = itemTexts(m_ui->favoritesBox);
     m_context.lists.History = m_history->entries();
     if (const TFindForm *find = m_find->dialog()) {
         m_context.lists.FindMask = find->maskHistory();

@@ -58,8 +58,8 @@ BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widg
     m_w.left.drives->setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
     m_w.right.drives->setExcludeDrives({dtFloppy});
     m_w.left.files->setMask(mediaFilters().first().mask);
-    m_w.left.files->setEcho(m_w.Edit1);
-    m_w.FilterComboBox1->setFileList(m_w.left.files);
+    m_w.left.files->setEcho(m_w.selectedFileField);
+    m_w.filterBox->setFileList(m_w.left.files);
     for (const Pane *pane : {&m_w.left, &m_w.right}) {
         pane->drives->setFontActiveColor(Qt::blue);
         guarded([&] { pane->folders->setFileList(pane->files); });
@@ -156,18 +156,18 @@ void BrowseController::setLeftDragMode(bool automatic)
 void BrowseController::restoreFilter()
 {
     const int filter = m_settings.Filter;
-    guarded([&] { m_w.FilterComboBox1->setCurrentIndex(filter >= 0 && filter < m_w.FilterComboBox1->count() ? filter : -1); });
-    guarded([&] { m_w.left.files->setMask(m_w.FilterComboBox1->mask()); });
+    guarded([&] { m_w.filterBox->setCurrentIndex(filter >= 0 && filter < m_w.filterBox->count() ? filter : -1); });
+    guarded([&] { m_w.left.files->setMask(m_w.filterBox->mask()); });
 }
 
 void BrowseController::showLeftFolderInFavorites()
 {
-    m_w.FavoritesBox->setEditText(m_w.left.folders->directory());
+    m_w.favoritesBox->setEditText(m_w.left.folders->directory());
 }
 
 int BrowseController::filterIndex() const
 {
-    return m_w.FilterComboBox1->currentIndex();
+    return m_w.filterBox->currentIndex();
 }
 
 void BrowseController::applyFilePath(const QString &path)
@@ -196,7 +196,7 @@ void BrowseController::applyFilePath(const QString &path)
 void BrowseController::DirectoryListBox1Change()
 {
     const QString folder = m_w.left.folders->directory();
-    m_w.FavoritesBox->setEditText(folder);
+    m_w.favoritesBox->setEditText(folder);
     guarded([&] { platform::setCurrentFolder(folder); });
     // Another mount entered from the folder list is another drive.
     m_w.left.drives->followDrive(m_w.left.folders->drive());
@@ -332,7 +332,7 @@ void BrowseController::Refreshdrives1Click()
 
 void BrowseController::GoBtnClick()
 {
-    const QString text = m_w.FavoritesBox->currentText();
+    const QString text = m_w.favoritesBox->currentText();
     if (!platform::isFolder(text)) {
         prompt(m_w.Window, QStringLiteral("Information"), QStringLiteral("Specified directory does not exists!"),
                PromptIcon::Information, PromptButtons::Ok);
@@ -340,7 +340,7 @@ void BrowseController::GoBtnClick()
     }
     m_w.left.folders->setDirectory(text);
     m_w.left.drives->SelectDrive(m_w.left.folders->drive());
-    if (QLineEdit *edit = m_w.FavoritesBox->lineEdit())
+    if (QLineEdit *edit = m_w.favoritesBox->lineEdit())
         edit->selectAll();
 }
 
@@ -354,18 +354,18 @@ void BrowseController::Getthisdirectory1Click()
 
 void BrowseController::selectFilter(int index)
 {
-    m_w.FilterComboBox1->setCurrentIndex(index);
-    m_w.left.files->setMask(m_w.FilterComboBox1->mask());
+    m_w.filterBox->setCurrentIndex(index);
+    m_w.left.files->setMask(m_w.filterBox->mask());
 }
 
 void BrowseController::nextfilter1Click()
 {
-    selectFilter(nextFilterIndex(m_w.FilterComboBox1->currentIndex(), m_w.FilterComboBox1->count()));
+    selectFilter(nextFilterIndex(m_w.filterBox->currentIndex(), m_w.filterBox->count()));
 }
 
 void BrowseController::allfilter1Click()
 {
-    selectFilter(allFilterIndex(m_w.FilterComboBox1->currentIndex()));
+    selectFilter(allFilterIndex(m_w.filterBox->currentIndex()));
 }
 
 void BrowseController::editAttributeFilter(FileAttributeSet &set)

@@ -18,18 +18,18 @@ class TSetFilter;
 
 // The main window's controls that the two panes are made of.
 struct BrowseWidgets {
-    Pane left;  // Drives1, DirectoryListBox1, FileListBox1: media files only
-    Pane right; // Drives2, DirectoryListBox2, FileListBox2: every file
-    FilterComboBox *FilterComboBox1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QComboBox *FavoritesBox = nullptr; // editable
+    Pane left;  // leftDrives, leftFolders, leftFiles: media files only
+    Pane right; // rightDrives, rightFolders, rightFiles: every file
+    FilterComboBox *filterBox = nullptr;
+    QLineEdit *selectedFileField = nullptr;
+    QComboBox *favoritesBox = nullptr; // editable
     TSetFilter *SetFilter = nullptr;   // made on first use when not given
     QWidget *Window = nullptr;         // parent of message boxes
 };
 
 // The behaviour of the two folder panes, their drive strips and the filters.
 // Links the controls on construction: folder lists to file lists, the filter
-// box and Edit1 to the left file list, focus and key handling of the lists.
+// box and selectedFileField to the left file list, focus and key handling of the lists.
 class BrowseController : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +50,7 @@ public:
     void restoreFolders();            // both folder lists
     void setLeftDragMode(bool automatic);
     void restoreFilter();             // filter entry `Filter` and its mask
-    void showLeftFolderInFavorites(); // FavoritesBox text
+    void showLeftFolderInFavorites(); // favoritesBox text
 
     // The "Set filter" dialog, created at start after the main window.
     void setSetFilterDialog(TSetFilter *dialog) { m_w.SetFilter = dialog; }

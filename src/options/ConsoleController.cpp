@@ -16,13 +16,13 @@ namespace sonavex {
 
 ConsoleController::ConsoleController(const ConsoleBundle &bundle, QObject *parent) : QObject(parent), m_b(bundle)
 {
-    m_b.Edit2->setComplete(true);
-    m_b.Edit2->setMinLengthComplete(0);
-    m_b.Edit2->installEventFilter(this);
-    if (m_b.Edit2->lineEdit())
-        m_b.Edit2->lineEdit()->installEventFilter(this);
+    m_b.consoleCommandLine->setComplete(true);
+    m_b.consoleCommandLine->setMinLengthComplete(0);
+    m_b.consoleCommandLine->installEventFilter(this);
+    if (m_b.consoleCommandLine->lineEdit())
+        m_b.consoleCommandLine->lineEdit()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        const auto inside = [this](const QWidget *w) { return w && m_b.TabSheet6->isAncestorOf(w); };
+        const auto inside = [this](const QWidget *w) { return w && m_b.consolePage->isAncestorOf(w); };
         if (inside(now) && !inside(old))
             TabSheet6Enter();
     });
@@ -35,32 +35,32 @@ void ConsoleController::bind(CommandTable &commands)
 
 void ConsoleController::console1Click()
 {
-    if (m_b.Page1->currentWidget() == m_b.TabSheet6) {
-        m_b.Page1->setCurrentWidget(m_b.TabSheet2);
+    if (m_b.leftPages->currentWidget() == m_b.consolePage) {
+        m_b.leftPages->setCurrentWidget(m_b.leftPage);
         return;
     }
     // Reachable also while its tab is hidden.
-    m_b.Page1->setCurrentWidget(m_b.TabSheet6);
-    m_b.Edit2->setFocus(Qt::ShortcutFocusReason);
+    m_b.leftPages->setCurrentWidget(m_b.consolePage);
+    m_b.consoleCommandLine->setFocus(Qt::ShortcutFocusReason);
 }
 
 void ConsoleController::TabSheet6Enter()
 {
-    if (QApplication::focusWidget() != m_b.Edit2 && QApplication::focusWidget() != m_b.Edit2->lineEdit())
-        m_b.Edit2->setFocus(Qt::OtherFocusReason);
+    if (QApplication::focusWidget() != m_b.consoleCommandLine && QApplication::focusWidget() != m_b.consoleCommandLine->lineEdit())
+        m_b.consoleCommandLine->setFocus(Qt::OtherFocusReason);
 }
 
 bool ConsoleController::Edit2KeyPress(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    m_b.Edit2->hidePopup();
+    m_b.consoleCommandLine->hidePopup();
     // As typed: no trimming, any letter case.
-    const QString command = m_b.Edit2->currentText();
+    const QString command = m_b.consoleCommandLine->currentText();
     ExecuteConsoleCommand(command);
     addToHistory(command);
     // Typing replaces the command; Enter repeats it.
-    if (QLineEdit *edit = m_b.Edit2->lineEdit())
+    if (QLineEdit *edit = m_b.consoleCommandLine->lineEdit())
         edit->setSelection(0, int(command.size()));
     return true;
 }
@@ -69,16 +69,16 @@ void ConsoleController::addToHistory(const QString &command)
 {
     if (command.isEmpty())
         return;
-    for (int i = 0; i < m_b.Edit2->count(); ++i) {
-        if (m_b.Edit2->itemText(i) == command) // letter case counts
+    for (int i = 0; i < m_b.consoleCommandLine->count(); ++i) {
+        if (m_b.consoleCommandLine->itemText(i) == command) // letter case counts
             return;
     }
-    m_b.Edit2->addItem(command);
+    m_b.consoleCommandLine->addItem(command);
 }
 
 void ConsoleController::ExecuteConsoleCommand(const QString &command)
 {
-    QPlainTextEdit *memo = m_b.Memo1;
+    QPlainTextEdit *memo = m_b.consoleOutput;
     if (m_b.settings.ClearConsole)
         memo->clear();
     else if (!memo->document()->isEmpty())
@@ -91,7 +91,7 @@ void ConsoleController::ExecuteConsoleCommand(const QString &command)
 
 bool ConsoleController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_b.Edit2 || watched == m_b.Edit2->lineEdit()))
+    if (event->type() == QEvent::KeyPress && (watched == m_b.consoleCommandLine || watched == m_b.consoleCommandLine->lineEdit()))
         return Edit2KeyPress(static_cast<QKeyEvent *>(event)->key());
     return false;
 }

@@ -20,16 +20,16 @@ class MediaLayer;
 struct ConsoleBundle {
     const Settings &settings;
     media::MediaLayer &layer;
-    QTabWidget *Page1 = nullptr;
-    QWidget *TabSheet2 = nullptr; // "Left"
-    QWidget *TabSheet6 = nullptr; // "MMConsole"
-    QPlainTextEdit *Memo1 = nullptr;
-    TComboBox98 *Edit2 = nullptr;
+    QTabWidget *leftPages = nullptr;
+    QWidget *leftPage = nullptr; // "Left"
+    QWidget *consolePage = nullptr; // "MMConsole"
+    QPlainTextEdit *consoleOutput = nullptr;
+    TComboBox98 *consoleCommandLine = nullptr;
 };
 
-// The multimedia console: command strings typed into Edit2 go to the media
-// layer as they are, and their answers are printed in Memo1. The typed
-// commands form the history of Edit2's list for the run.
+// The multimedia console: command strings typed into consoleCommandLine go to the media
+// layer as they are, and their answers are printed in consoleOutput. The typed
+// commands form the history of consoleCommandLine's list for the run.
 class ConsoleController : public QObject {
     Q_OBJECT
 public:

@@ -31,15 +31,15 @@ void OptionsController::Options1Click()
 void OptionsController::applyOptions()
 {
     const Settings &s = m_b.settings;
-    m_b.DirectoryListBox1->setColumns(s.ColumnsDir1);
-    m_b.DirectoryListBox2->setColumns(s.ColumnsDir2);
+    m_b.leftFolders->setColumns(s.ColumnsDir1);
+    m_b.rightFolders->setColumns(s.ColumnsDir2);
     if (m_b.applyTimerIntervals)
         m_b.applyTimerIntervals();
     if (m_b.applyPictureOptions)
         m_b.applyPictureOptions();
-    const int console = m_b.Page1->indexOf(m_b.TabSheet6);
-    if (m_b.Page1->isTabVisible(console) != s.ShowMMConsole)
-        m_b.Page1->setTabVisible(console, s.ShowMMConsole);
+    const int console = m_b.leftPages->indexOf(m_b.consolePage);
+    if (m_b.leftPages->isTabVisible(console) != s.ShowMMConsole)
+        m_b.leftPages->setTabVisible(console, s.ShowMMConsole);
     if (m_b.setLeftDragMode)
         m_b.setLeftDragMode(s.EnableDrag);
 }

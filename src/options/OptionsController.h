@@ -19,10 +19,10 @@ class TOptForm;
 struct OptionsBundle {
     Settings &settings;
     TOptForm *OptForm = nullptr;
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    DirectoryListBox *DirectoryListBox2 = nullptr;
-    QTabWidget *Page1 = nullptr;
-    QWidget *TabSheet6 = nullptr; // "MMConsole"
+    DirectoryListBox *leftFolders = nullptr;
+    DirectoryListBox *rightFolders = nullptr;
+    QTabWidget *leftPages = nullptr;
+    QWidget *consolePage = nullptr; // "MMConsole"
     std::function<void()> applyTimerIntervals;
     std::function<void()> applyPictureOptions;
     std::function<void(bool automatic)> setLeftDragMode;

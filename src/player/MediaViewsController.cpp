@@ -11,14 +11,14 @@ MediaViewsController::MediaViewsController(const Settings &settings, media::Medi
                                            const MediaViewsParts &parts, QObject *parent)
     : QObject(parent),
       m_parts(parts),
-      m_pictures(settings, {.Page2 = parts.Page2,
-                            .TabSheet3 = parts.TabSheet3,
-                            .Image1 = parts.Image1,
-                            .RxGIFAnimator1 = parts.RxGIFAnimator1}),
+      m_pictures(settings, {.rightPages = parts.rightPages,
+                            .videoPage = parts.videoPage,
+                            .pictureImage = parts.pictureImage,
+                            .gifAnimator = parts.gifAnimator}),
       m_video(settings, device,
-              {.Page2 = parts.Page2,
-               .TabSheet3 = parts.TabSheet3,
-               .Panel7 = parts.Panel7,
+              {.rightPages = parts.rightPages,
+               .videoPage = parts.videoPage,
+               .viewPanel = parts.viewPanel,
                .videoWindow = parts.videoWindow,
                .mainWindow = parts.mainWindow},
               this)
@@ -32,13 +32,13 @@ void MediaViewsController::bind(CommandTable &commands)
 
 void MediaViewsController::viewpanel1Click()
 {
-    m_parts.Page2->setCurrentWidget(m_parts.TabSheet3);
+    m_parts.rightPages->setCurrentWidget(m_parts.videoPage);
 }
 
 void MediaViewsController::hideStillPicture()
 {
     // A GIF shown last stays visible and animating.
-    m_parts.Image1->hide();
+    m_parts.pictureImage->hide();
 }
 
 } // namespace sonavex

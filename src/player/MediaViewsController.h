@@ -12,11 +12,11 @@ class CommandTable;
 
 // Everything the view panel and the video window need from the main window.
 struct MediaViewsParts {
-    QTabWidget *Page2 = nullptr;
-    QWidget *TabSheet3 = nullptr; // "Video frame"
-    QWidget *Panel7 = nullptr;
-    TImage *Image1 = nullptr;
-    TRxGIFAnimator *RxGIFAnimator1 = nullptr;
+    QTabWidget *rightPages = nullptr;
+    QWidget *videoPage = nullptr; // "Video frame"
+    QWidget *viewPanel = nullptr;
+    TImage *pictureImage = nullptr;
+    TRxGIFAnimator *gifAnimator = nullptr;
     TAviWin *videoWindow = nullptr;
     QWidget *mainWindow = nullptr;
 };

@@ -4,7 +4,7 @@
 
 namespace sonavex {
 
-// The list play runs through: the left file list and its echo field (Edit1).
+// The list play runs through: the left file list and its echo field (selectedFileField).
 // The echo holds the selected item's name; a change of its text is what
 // starts the delayed open (PlayerController::SelectionAutoPlay).
 class PlayList {

@@ -63,11 +63,11 @@ void PlayModes::Mode1Click()
 
 void PlayModes::showModes()
 {
-    show(m_w.RxSpeedButton12, m_w.Continuous1, m_settings.AutoLoop);
-    show(m_w.AutoRepeat, m_w.Repeatoneitem1, m_settings.AutoRepeat);
-    show(m_w.RxSpeedButton13, m_w.Introduction1, m_settings.IntroPlay);
-    show(m_w.RxSpeedButton14, m_w.Shuffle1, m_settings.Shuffle);
-    show(m_w.RxSpeedButton15, m_w.Reverseorder1, m_settings.ReverseOrder);
+    show(m_w.continuousButton, m_w.continuousAction, m_settings.AutoLoop);
+    show(m_w.repeatOneButton, m_w.repeatOneAction, m_settings.AutoRepeat);
+    show(m_w.introButton, m_w.introAction, m_settings.IntroPlay);
+    show(m_w.shuffleButton, m_w.shuffleAction, m_settings.Shuffle);
+    show(m_w.reverseButton, m_w.reverseAction, m_settings.ReverseOrder);
 }
 
 } // namespace sonavex

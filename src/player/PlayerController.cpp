@@ -74,8 +74,8 @@ PlayerController::PlayerController(Settings &settings, media::MediaDevice &devic
       m_modes(settings, m_w),
       m_views(&noMediaViews)
 {
-    m_w.ScrollBar1->setSingleStep(1);
-    m_w.ScrollBar1->setPageStep(1);
+    m_w.positionBar->setSingleStep(1);
+    m_w.positionBar->setPageStep(1);
     m_position.connectScrollBar(this);
 }
 
@@ -134,11 +134,11 @@ void PlayerController::setShuffleDraw(ShuffleRound::Draw draw)
 
 void PlayerController::applyTimerIntervals()
 {
-    const std::pair<QTimer *, int> intervals[] = {{m_w.Timer1, m_settings.TimeRefreshRate},
-                                                  {m_w.Timer2, m_settings.PlayDelay},
-                                                  {m_w.Timer3, m_settings.IntroLength},
-                                                  {m_w.Timer4, m_settings.SkipBadAfter},
-                                                  {m_w.Timer5, m_settings.SlidePause}};
+    const std::pair<QTimer *, int> intervals[] = {{m_w.positionTimer, m_settings.TimeRefreshRate},
+                                                  {m_w.openDelayTimer, m_settings.PlayDelay},
+                                                  {m_w.introTimer, m_settings.IntroLength},
+                                                  {m_w.skipBadTimer, m_settings.SkipBadAfter},
+                                                  {m_w.slideTimer, m_settings.SlidePause}};
     for (const auto &[timer, interval] : intervals) {
         // An unchanged interval leaves its timer alone; a running timer
         // restarts with a new one, and 0 stops it.
@@ -153,13 +153,13 @@ void PlayerController::applyTimerIntervals()
 
 void PlayerController::restoreDeviceType()
 {
-    const QSignalBlocker block(m_w.ComboBox1);
-    m_w.ComboBox1->setCurrentIndex(m_settings.DeviceType);
+    const QSignalBlocker block(m_w.deviceTypeBox);
+    m_w.deviceTypeBox->setCurrentIndex(m_settings.DeviceType);
 }
 
 void PlayerController::storeDeviceType()
 {
-    m_settings.DeviceType = m_w.ComboBox1->currentIndex();
+    m_settings.DeviceType = m_w.deviceTypeBox->currentIndex();
 }
 
 void PlayerController::restoreModeButtons()
@@ -171,13 +171,13 @@ void PlayerController::restoreModeButtons()
 void PlayerController::armAutoStart()
 {
     if (m_settings.AutoStart)
-        runTimer(m_w.Timer6);
+        runTimer(m_w.autoStartTimer);
 }
 
 void PlayerController::closeDeviceForExit()
 {
     // A CD left playing by the drive goes on after the program ends.
-    if (m_settings.StopCDexit && m_state.IsCDTrack && m_state.PlayState != 0)
+    if (m_settings.StopCDexit && m_state.IsCDTrack && m_state.playState == PlayState::Started)
         m_device.stop();
     m_device.close();
 }
@@ -199,7 +199,7 @@ void PlayerController::PlayBtnClick()
 
 void PlayerController::playSelectionAtOnce()
 {
-    m_w.Timer2->stop();
+    m_w.openDelayTimer->stop();
     PlayBtnClick();
 }
 
@@ -227,21 +227,21 @@ void PlayerController::PauseBtnClick()
 
 void PlayerController::StopBtnClick(StopOrigin origin)
 {
-    if (m_w.Timer5->isActive()) {
-        m_w.Timer5->stop();
+    if (m_w.slideTimer->isActive()) {
+        m_w.slideTimer->stop();
         Q_EMIT statusTextChanged(QStringLiteral("Stopped."));
     }
-    if (m_state.PlayState == 0)
+    if (m_state.playState != PlayState::Started)
         return;
     m_device.stop();
     if (origin == StopOrigin::Transport && m_settings.AutoEject && m_state.IsCDTrack
         && m_device.capabilities().canEject)
         m_device.eject();
     m_device.close();
-    m_state.PlayState = 0;
+    m_state.playState = PlayState::Idle;
     disableItemTimers();
     Q_EMIT statusTextChanged(QStringLiteral("Stopped."));
-    m_w.Label3->setText(QStringLiteral("Stopped."));
+    m_w.timeDisplay->setText(QStringLiteral("Stopped."));
 }
 
 bool PlayerController::EjectCDdisk1Click()
@@ -256,9 +256,9 @@ bool PlayerController::EjectCDdisk1Click()
 
 void PlayerController::closeForFileCommand()
 {
-    if (m_state.PlayState <= 0)
+    if (m_state.playState != PlayState::Started)
         return;
-    m_state.PlayState = 0;
+    m_state.playState = PlayState::Idle;
     m_device.close();
     disableItemTimers();
 }
@@ -270,17 +270,16 @@ void PlayerController::ComboBox1Change()
 
 void PlayerController::ApplyDeviceType()
 {
-    m_deviceType = deviceTypeName(m_w.ComboBox1->currentIndex());
+    m_deviceType = deviceTypeName(m_w.deviceTypeBox->currentIndex());
 }
 
 void PlayerController::OpenAndPlay()
 {
     m_device.close();
-    m_state.PlayState = 0;
+    m_state.playState = PlayState::Idle;
     QString deviceFile = m_state.CurrentFile;
     m_state.TrackStart = 0;
     m_state.IsCDTrack = false;
-    m_playCommandFailed = false;
     m_endHandled = false;
     const int trackIndex = m_list.selectedIndex();
 
@@ -306,7 +305,7 @@ void PlayerController::OpenAndPlay()
     if (error != media::NoError) {
         // Playback never reports media errors; the item is skipped.
         qCDebug(lcPlayer) << "open failed, skipping" << m_state.CurrentFile << media::errorText(error);
-        m_state.PlayState = 0;
+        m_state.playState = PlayState::Idle;
         PlayNextItem(false);
         return;
     }
@@ -317,7 +316,7 @@ void PlayerController::OpenAndPlay()
         m_views->hideVideoWindow();
     m_device.setTimeFormat(TimeFormat::Milliseconds);
 
-    QScrollBar *bar = m_w.ScrollBar1;
+    QScrollBar *bar = m_w.positionBar;
     bar->setValue(0);
     bar->setMinimum(0);
     if (m_state.IsCDTrack) {
@@ -335,7 +334,7 @@ void PlayerController::OpenAndPlay()
         break;
     case TimeFormat::Frames:
         m_state.TimeDivisor = 0;
-        m_w.Label3->setText(frameCountText(m_device.position(), m_device.length()));
+        m_w.timeDisplay->setText(frameCountText(m_device.position(), m_device.length()));
         break;
     default:
         m_state.TimeDivisor = 500;
@@ -344,9 +343,8 @@ void PlayerController::OpenAndPlay()
 
     if (const media::MediaError playError = m_device.play(); playError != media::NoError) {
         qCDebug(lcPlayer) << "play failed, skip-bad decides" << m_state.CurrentFile << media::errorText(playError);
-        setTimer(m_w.Timer4, m_settings.SkipBadAfter, m_settings.SkipBad);
-        m_state.PlayState = 0;
-        m_playCommandFailed = true;
+        setTimer(m_w.skipBadTimer, m_settings.SkipBadAfter, m_settings.SkipBad);
+        m_state.playState = PlayState::Failed;
         return;
     }
 
@@ -363,13 +361,13 @@ void PlayerController::OpenAndPlay()
     Q_EMIT statusTextChanged(line);
     Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(QLatin1String(buildinfo::ApplicationTitle), detail));
 
-    m_state.PlayState = 1;
+    m_state.playState = PlayState::Started;
     m_playsOfItem = 1;
-    setTimer(m_w.Timer1, m_settings.TimeRefreshRate, true);
+    setTimer(m_w.positionTimer, m_settings.TimeRefreshRate, true);
     m_state.PlayStartPosition = m_device.position();
-    setTimer(m_w.Timer3, m_settings.IntroLength, m_settings.IntroPlay);
-    setTimer(m_w.Timer4, m_settings.SkipBadAfter, m_settings.SkipBad);
-    m_w.Timer5->stop();
+    setTimer(m_w.introTimer, m_settings.IntroLength, m_settings.IntroPlay);
+    setTimer(m_w.skipBadTimer, m_settings.SkipBadAfter, m_settings.SkipBad);
+    m_w.slideTimer->stop();
 }
 
 // Opens the disc for the track at `trackIndex` and moves to the track's
@@ -394,7 +392,7 @@ void PlayerController::showPicture()
     Q_EMIT idleStatusTextChanged(line);
     Q_EMIT statusTextChanged(line);
     Q_EMIT fileOpened(m_state.CurrentFile);
-    setTimer(m_w.Timer5, m_settings.SlidePause, true);
+    setTimer(m_w.slideTimer, m_settings.SlidePause, true);
 }
 
 QString PlayerController::playingLine() const
@@ -418,12 +416,12 @@ QStringList PlayerController::discListing()
 
 void PlayerController::setBlinking(bool on)
 {
-    m_w.Label3->setCanBlink(on);
+    m_w.timeDisplay->setCanBlink(on);
 }
 
 void PlayerController::disableItemTimers()
 {
-    for (QTimer *timer : {m_w.Timer1, m_w.Timer2, m_w.Timer3, m_w.Timer4, m_w.Timer5})
+    for (QTimer *timer : {m_w.positionTimer, m_w.openDelayTimer, m_w.introTimer, m_w.skipBadTimer, m_w.slideTimer})
         timer->stop();
 }
 

@@ -56,8 +56,8 @@ public:
     // Also after the Options dialog closes with OK: a running timer whose
     // interval changes restarts its period, the others are left alone.
     void applyTimerIntervals();
-    void restoreDeviceType();     // ComboBox1 shows DeviceType; not applied
-    void storeDeviceType();       // DeviceType from ComboBox1, before saving
+    void restoreDeviceType();     // deviceTypeBox shows DeviceType; not applied
+    void storeDeviceType();       // DeviceType from deviceTypeBox, before saving
     void restoreModeButtons();
     void armAutoStart();
     void closeDeviceForExit();
@@ -100,13 +100,13 @@ Q_SIGNALS:
     // The main window caption and the task bar text.
     void captionChanged(const QString &caption);
     void idleStatusTextChanged(const QString &text);
-    // The status line (StatusBar3) shows this text.
+    // The status line (statusLine) shows this text.
     void statusTextChanged(const QString &text);
     // A CD track has started: the lines that show its disc.
     void discListed(const QStringList &lines);
     // Continuous play with ExitAfterLast reached the end of the list: close
     // the main window (with its confirmation). The end of an item raises it
-    // once; Timer1 is held while it is handled.
+    // once; positionTimer is held while it is handled.
     void closeRequested();
     // A file has been opened: a sound or video file once its play has
     // started, a picture once it has been shown (also when it failed to
@@ -139,7 +139,6 @@ private:
     QString m_deviceType;
     bool m_appReady = false;
     bool m_dragging = false;
-    bool m_playCommandFailed = false;
     bool m_endHandled = false;
     int m_playsOfItem = 0; // plays of the item in play so far, for "repeat N times"
 };

@@ -22,32 +22,32 @@ void PlayerController::SelectionAutoPlay()
     // The item in play sounds on until the delayed open closes it.
     disableItemTimers();
     if (m_state.CyclePausePending) {
-        m_w.Label3->setText(QStringLiteral("Pause..."));
-        m_w.Timer2->setInterval(m_settings.CyclePause);
+        m_w.timeDisplay->setText(QStringLiteral("Pause..."));
+        m_w.openDelayTimer->setInterval(m_settings.CyclePause);
     } else {
-        m_w.Label3->setText(QStringLiteral("Wait..."));
-        m_w.Timer2->setInterval(m_settings.PlayDelay);
+        m_w.timeDisplay->setText(QStringLiteral("Wait..."));
+        m_w.openDelayTimer->setInterval(m_settings.PlayDelay);
     }
     m_state.CyclePausePending = false;
-    runTimer(m_w.Timer2);
+    runTimer(m_w.openDelayTimer);
 }
 
 void PlayerController::Timer2Timer()
 {
-    m_w.Timer2->stop();
+    m_w.openDelayTimer->stop();
     if (m_settings.AutoRepeat)
-        m_w.Label3->setText(QStringLiteral("Looping"));
+        m_w.timeDisplay->setText(QStringLiteral("Looping"));
     else if (m_settings.IntroPlay)
-        m_w.Label3->setText(QStringLiteral("Introduction"));
+        m_w.timeDisplay->setText(QStringLiteral("Introduction"));
     else
-        m_w.Label3->setText(QStringLiteral("Playing..."));
+        m_w.timeDisplay->setText(QStringLiteral("Playing..."));
     OpenAndPlay();
-    runTimer(m_w.Timer1);
+    runTimer(m_w.positionTimer);
 }
 
 void PlayerController::Timer1Timer()
 {
-    if (m_state.PlayState <= 0 || m_device.position() <= 0)
+    if (m_state.playState != PlayState::Started || m_device.position() <= 0)
         return;
     m_position.ShowPosition();
 
@@ -71,8 +71,8 @@ void PlayerController::Timer1Timer()
         if (restartItem()) {
             ++m_playsOfItem;
             if (m_settings.IntroPlay) {
-                m_w.Timer3->setInterval(m_settings.IntroLength);
-                runTimer(m_w.Timer3);
+                m_w.introTimer->setInterval(m_settings.IntroLength);
+                runTimer(m_w.introTimer);
             }
         }
         return;
@@ -102,16 +102,16 @@ void PlayerController::PlayNextItem(bool wrapped)
 void PlayerController::Timer3Timer()
 {
     m_device.seek(m_device.length());
-    m_w.Timer3->stop();
+    m_w.introTimer->stop();
 }
 
 void PlayerController::Timer4Timer()
 {
-    m_w.Timer4->stop();
+    m_w.skipBadTimer->stop();
     // A play command that failed leaves nothing for the end check to find:
     // skip the item as a failed open is skipped.
-    if (m_playCommandFailed) {
-        m_playCommandFailed = false;
+    if (m_state.playState == PlayState::Failed) {
+        m_state.playState = PlayState::Idle;
         PlayNextItem(false);
         return;
     }
@@ -121,7 +121,7 @@ void PlayerController::Timer4Timer()
 
 void PlayerController::Timer5Timer()
 {
-    m_w.Timer5->stop();
+    m_w.slideTimer->stop();
     // A slide show always wraps, after the cycle pause, and never closes the program.
     moveOn({m_settings.AutoDown, m_settings.AutoLoop, m_settings.ReverseOrder, false}, true);
 }
@@ -130,10 +130,10 @@ void PlayerController::Timer6Timer()
 {
     // Until the program is ready the automatic start waits another round.
     if (!m_appReady) {
-        runTimer(m_w.Timer6);
+        runTimer(m_w.autoStartTimer);
         return;
     }
-    m_w.Timer6->stop();
+    m_w.autoStartTimer->stop();
     if (m_list.count() == 0)
         return;
     m_list.select(m_settings.ReverseOrder ? m_list.count() - 1 : 0);
@@ -168,11 +168,11 @@ void PlayerController::moveOn(const PlayOrder &order, bool wrapped)
     case NextItem::Close: {
         // Held while the close question is open, so the ticks behind it do not ask again.
         const QPointer<PlayerController> alive(this);
-        const bool ticking = m_w.Timer1->isActive();
-        m_w.Timer1->stop();
+        const bool ticking = m_w.positionTimer->isActive();
+        m_w.positionTimer->stop();
         Q_EMIT closeRequested();
         if (alive && ticking)
-            runTimer(m_w.Timer1);
+            runTimer(m_w.positionTimer);
         break;
     }
     }

@@ -6,10 +6,14 @@
 
 namespace sonavex {
 
+// Where the item in play stands. Failed lasts from a refused play command
+// until the skip-bad check moves on (or the next open).
+enum class PlayState { Failed = -1, Idle = 0, Started = 1 };
+
 // The player's state, overwritten by the next open.
 struct PlayerState {
     QString CurrentFile;      // full path of the item to open
-    int PlayState = 0;        // 1: an item was opened and started (also while paused)
+    PlayState playState = PlayState::Idle; // Started also while paused
     bool IsCDTrack = false;
     qint64 TrackStart = 0;    // disc position where the CD track in play begins
     qint64 TrackLength = 0;

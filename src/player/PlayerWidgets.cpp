@@ -6,8 +6,8 @@ namespace sonavex {
 
 void showTimeMode(const PlayerWidgets &w, bool estimated)
 {
-    w.Timeelapsed1->setChecked(!estimated);
-    w.Timeestimated1->setChecked(estimated);
+    w.timeElapsedAction->setChecked(!estimated);
+    w.timeRemainingAction->setChecked(estimated);
 }
 
 } // namespace sonavex

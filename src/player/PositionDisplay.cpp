@@ -32,11 +32,11 @@ PositionDisplay::PositionDisplay(Settings &settings, media::MediaDevice &device,
 
 void PositionDisplay::ShowPosition()
 {
-    if (m_w.Panel3 && m_w.Panel3->isHidden())
+    if (m_w.positionPanel && m_w.positionPanel->isHidden())
         return;
     const qint64 position = m_device.position();
     const qint64 barPosition = m_state.IsCDTrack ? position - m_state.TrackStart : position;
-    QScrollBar *bar = m_w.ScrollBar1;
+    QScrollBar *bar = m_w.positionBar;
     // Some streams (ADTS AAC, raw AC-3) tell their length only once they
     // play: the bar's range follows it, or seeking stays dead for the item.
     if (!m_state.IsCDTrack)
@@ -54,14 +54,14 @@ void PositionDisplay::ShowPosition()
     r.trackStart = m_state.TrackStart;
     r.trackLength = m_state.TrackLength;
     r.trackLengthText = m_state.TrackLengthText;
-    m_w.Label3->setText(positionText(r));
+    m_w.timeDisplay->setText(positionText(r));
 }
 
 void PositionDisplay::ScrollBar1Scroll(ScrollCode code, int &position)
 {
-    if (m_list.echoText().isEmpty() || m_state.PlayState <= 0)
+    if (m_list.echoText().isEmpty() || m_state.playState != PlayState::Started)
         return;
-    if (applyScrollStep(code, position, m_w.ScrollBar1->maximum()))
+    if (applyScrollStep(code, position, m_w.positionBar->maximum()))
         m_device.seek(position + m_state.TrackStart);
     else if (code == scPosition && m_settings.AutoResume)
         m_device.resume();
@@ -88,7 +88,7 @@ void PositionDisplay::Timeestimated1Click()
 
 void PositionDisplay::connectScrollBar(QObject *owner)
 {
-    QScrollBar *bar = m_w.ScrollBar1;
+    QScrollBar *bar = m_w.positionBar;
     QObject::connect(bar, &QAbstractSlider::actionTriggered, owner, [this](int action) { onBarAction(action); });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, owner, [this] { onThumbReleased(); });
 }
@@ -109,7 +109,7 @@ void PositionDisplay::onBarAction(int action)
     case QAbstractSlider::SliderToMaximum: code = scBottom; break;
     default: return;
     }
-    QScrollBar *bar = m_w.ScrollBar1;
+    QScrollBar *bar = m_w.positionBar;
     int position = bar->sliderPosition();
     ScrollBar1Scroll(code, position);
     bar->setSliderPosition(position);
@@ -117,9 +117,9 @@ void PositionDisplay::onBarAction(int action)
 
 void PositionDisplay::onThumbReleased()
 {
-    int position = m_w.ScrollBar1->sliderPosition();
+    int position = m_w.positionBar->sliderPosition();
     ScrollBar1Scroll(scPosition, position);
-    m_w.ScrollBar1->setSliderPosition(position);
+    m_w.positionBar->setSliderPosition(position);
 }
 
 } // namespace sonavex

@@ -19,7 +19,7 @@ namespace sonavex {
 FavoritesController::FavoritesController(const FavoritesWidgets &widgets, QObject *parent)
     : QObject(parent), m_w(widgets)
 {
-    QComboBox *box = m_w.FavoritesBox;
+    QComboBox *box = m_w.favoritesBox;
     // The drop-down's window shows and hides with the list.
     m_popup = box->view()->window();
     m_popup->installEventFilter(this);
@@ -42,14 +42,14 @@ void FavoritesController::bind(CommandTable &commands)
 QStringList FavoritesController::entries() const
 {
     QStringList items;
-    for (int i = 0; i < m_w.FavoritesBox->count(); ++i)
-        items.append(m_w.FavoritesBox->itemText(i));
+    for (int i = 0; i < m_w.favoritesBox->count(); ++i)
+        items.append(m_w.favoritesBox->itemText(i));
     return items;
 }
 
 void FavoritesController::setEntries(const QStringList &entries)
 {
-    QComboBox *box = m_w.FavoritesBox;
+    QComboBox *box = m_w.favoritesBox;
     const QString text = box->currentText();
     const QSignalBlocker blocker(box);
     box->clear();
@@ -61,7 +61,7 @@ void FavoritesController::setEntries(const QStringList &entries)
 void FavoritesController::AddBtnClick()
 {
     QStringList items = entries();
-    AddToRecentList(items, m_w.FavoritesBox->currentText());
+    AddToRecentList(items, m_w.favoritesBox->currentText());
     setEntries(items);
 }
 
@@ -72,7 +72,7 @@ void FavoritesController::FavoritesBoxDropDown()
 
 bool FavoritesController::popupOpen() const
 {
-    return m_w.FavoritesBox->view()->isVisible();
+    return m_w.favoritesBox->view()->isVisible();
 }
 
 void FavoritesController::FavoritesBoxChange()
@@ -80,7 +80,7 @@ void FavoritesController::FavoritesBoxChange()
     if (!m_dropDown || popupOpen())
         return;
     m_dropDown = false;
-    const QString folder = m_w.FavoritesBox->currentText();
+    const QString folder = m_w.favoritesBox->currentText();
     if (!platform::isFolder(folder))
         return;
     try {
@@ -95,7 +95,7 @@ void FavoritesController::FavoritesBoxChange()
 bool FavoritesController::FavoritesBoxKeyPress(QChar key)
 {
     if (key == QChar(13)) {
-        m_w.FavoritesBox->hidePopup();
+        m_w.favoritesBox->hidePopup();
         m_w.Browse->GoBtnClick();
         return true;
     }
@@ -135,7 +135,7 @@ bool FavoritesController::eventFilter(QObject *watched, QEvent *event)
         FavoritesBoxDropDown();
     } else if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (watched != m_w.FavoritesBox && watched != m_w.FavoritesBox->lineEdit())
+        if (watched != m_w.favoritesBox && watched != m_w.favoritesBox->lineEdit())
             return QObject::eventFilter(watched, event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return FavoritesBoxKeyPress(QChar(13));

@@ -16,7 +16,7 @@ class TConfFavorites;
 
 // The favourites box and what it works on.
 struct FavoritesWidgets {
-    QComboBox *FavoritesBox = nullptr; // editable; its items are the favourites
+    QComboBox *favoritesBox = nullptr; // editable; its items are the favourites
     Pane left; // a picked favourite opens here
     BrowseController *Browse = nullptr; // runs the Go command
     QWidget *Window = nullptr;          // parent of a dialog made on first use

@@ -40,7 +40,7 @@ void FindController::Findfiles1Click()
     }
     if (QLineEdit *edit = form->Edit1->lineEdit())
         edit->selectAll();
-    form->setStartValues(m_w.FilterComboBox1->mask(), m_w.left.folders->directory());
+    form->setStartValues(m_w.filterBox->mask(), m_w.left.folders->directory());
     const int result = form->exec();
     if (result == QDialog::Accepted)
         showInRightPane(form->FoundFileName);

@@ -13,7 +13,7 @@ class TFindForm;
 
 // What the Find command reads from and shows its result in.
 struct FindWidgets {
-    FilterComboBox *FilterComboBox1 = nullptr;
+    FilterComboBox *filterBox = nullptr;
     Pane left;  // its folder starts the search; its list takes all found files
     Pane right; // shows one found file
 };

@@ -35,10 +35,10 @@ HistoryController::HistoryController(const HistoryWidgets &widgets, BrowseContro
     : QObject(parent), m_w(widgets), m_browse(browse)
 {
     // Several entries can be selected; every command acts on the focused one.
-    m_w.HistoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_w.HistoryList->installEventFilter(this);
-    m_w.HistoryList->setItemDelegate(new DisplayNameDelegate(m_w.HistoryList));
-    connect(m_w.HistoryList, &QListWidget::itemDoubleClicked, this, &HistoryController::HistoryListDblClick);
+    m_w.historyList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_w.historyList->installEventFilter(this);
+    m_w.historyList->setItemDelegate(new DisplayNameDelegate(m_w.historyList));
+    connect(m_w.historyList, &QListWidget::itemDoubleClicked, this, &HistoryController::HistoryListDblClick);
 }
 
 void HistoryController::bind(CommandTable &commands)
@@ -49,36 +49,36 @@ void HistoryController::bind(CommandTable &commands)
 QStringList HistoryController::entries() const
 {
     QStringList list;
-    for (int i = 0; i < m_w.HistoryList->count(); ++i)
-        list.append(m_w.HistoryList->item(i)->text());
+    for (int i = 0; i < m_w.historyList->count(); ++i)
+        list.append(m_w.historyList->item(i)->text());
     return list;
 }
 
 void HistoryController::setEntries(const QStringList &entries)
 {
-    m_w.HistoryList->clear();
-    m_w.HistoryList->addItems(entries);
+    m_w.historyList->clear();
+    m_w.historyList->addItems(entries);
 }
 
 void HistoryController::recordOpened(const QString &path)
 {
-    AddToRecentList(*m_w.HistoryList, path);
+    AddToRecentList(*m_w.historyList, path);
 }
 
 void HistoryController::History1Click()
 {
-    m_w.Page1->setCurrentWidget(m_w.TabSheet5);
-    m_w.HistoryList->setFocus();
+    m_w.leftPages->setCurrentWidget(m_w.historyPage);
+    m_w.historyList->setFocus();
 }
 
 void HistoryController::HistoryListDblClick()
 {
-    const QListWidgetItem *focused = m_w.HistoryList->currentItem();
-    if (m_w.HistoryList->count() == 0 || !focused)
+    const QListWidgetItem *focused = m_w.historyList->currentItem();
+    if (m_w.historyList->count() == 0 || !focused)
         return;
     const QString entry = focused->text();
     m_w.left.drives->SelectDrive(platform::driveOfPath(entry));
-    m_w.Page1->setCurrentWidget(m_w.TabSheet2);
+    m_w.leftPages->setCurrentWidget(m_w.leftPage);
     m_browse.applyFilePath(entry);
     FileListBox *files = m_w.left.files;
     files->setFocus();
@@ -100,7 +100,7 @@ bool HistoryController::HistoryListKeyPress(QChar key)
 
 void HistoryController::HistoryListKeyUp(int key)
 {
-    QListWidget *list = m_w.HistoryList;
+    QListWidget *list = m_w.historyList;
     const int position = list->currentRow();
     if (key != Qt::Key_Delete || position < 0)
         return;
@@ -113,7 +113,7 @@ void HistoryController::HistoryListKeyUp(int key)
 
 bool HistoryController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_w.HistoryList) {
+    if (watched == m_w.historyList) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

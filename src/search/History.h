@@ -16,10 +16,10 @@ class CommandTable;
 
 // The controls the history works with.
 struct HistoryWidgets {
-    QListWidget *HistoryList = nullptr;
-    QTabWidget *Page1 = nullptr;
-    QWidget *TabSheet2 = nullptr; // "Left"
-    QWidget *TabSheet5 = nullptr; // "History"
+    QListWidget *historyList = nullptr;
+    QTabWidget *leftPages = nullptr;
+    QWidget *leftPage = nullptr; // "Left"
+    QWidget *historyPage = nullptr; // "History"
     Pane left; // where an entry is shown
 };
 

@@ -69,10 +69,10 @@ struct PaneFixture {
         w.right.folders = new DirectoryListBox(&window);
         w.left.files = new FileListBox(&window);
         w.right.files = new FileListBox(&window);
-        w.FilterComboBox1 = new FilterComboBox(&window);
-        w.Edit1 = new QLineEdit(&window);
-        w.FavoritesBox = new QComboBox(&window);
-        w.FavoritesBox->setEditable(true);
+        w.filterBox = new FilterComboBox(&window);
+        w.selectedFileField = new QLineEdit(&window);
+        w.favoritesBox = new QComboBox(&window);
+        w.favoritesBox->setEditable(true);
         w.SetFilter = new TSetFilter(&window);
         w.Window = &window;
 

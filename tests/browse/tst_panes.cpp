@@ -52,7 +52,7 @@ void TestPanes::startShowsStoredFolders()
     QCOMPARE(f.w.right.folders->directory(), f.d + "/disc");
     QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
     QCOMPARE(f.w.right.drives->GetCurDisk(), QStringLiteral("D:"));
-    QCOMPARE(f.w.FavoritesBox->currentText(), f.c + "/music");
+    QCOMPARE(f.w.favoritesBox->currentText(), f.c + "/music");
     QCOMPARE(platform::currentFolder(), f.c + "/music");
     QCOMPARE(f.settings.CopyPath, f.d + "/disc");
     // Path from the drive root, then the subfolders.
@@ -93,8 +93,8 @@ void TestPanes::leftListShowsFilterFiles()
     QFETCH(int, filter);
     QFETCH(QStringList, items);
     PaneFixture f;
-    f.w.FilterComboBox1->setCurrentIndex(filter);
-    Q_EMIT f.w.FilterComboBox1->activated(filter); // the user's choice
+    f.w.filterBox->setCurrentIndex(filter);
+    Q_EMIT f.w.filterBox->activated(filter); // the user's choice
     QCOMPARE(f.items(f.w.left.files), items);
     QCOMPARE(f.w.left.files->mask(), mediaFilters()[filter].mask);
     // The right list shows every plain file.
@@ -125,9 +125,9 @@ void TestPanes::filterKeys()
     QFETCH(bool, next);
     QFETCH(int, selected);
     PaneFixture f;
-    f.w.FilterComboBox1->setCurrentIndex(start);
+    f.w.filterBox->setCurrentIndex(start);
     next ? f.controller->nextfilter1Click() : f.controller->allfilter1Click();
-    QCOMPARE(f.w.FilterComboBox1->currentIndex(), selected);
+    QCOMPARE(f.w.filterBox->currentIndex(), selected);
     QCOMPARE(f.w.left.files->mask(), mediaFilters()[selected].mask);
     QCOMPARE(f.controller->filterIndex(), selected);
 }
@@ -137,12 +137,12 @@ void TestPanes::outOfRangeFilterEndsOnAll()
     PaneFixture f;
     f.settings.Filter = 14;
     f.controller->restoreFilter();
-    QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
+    QCOMPARE(f.w.filterBox->currentIndex(), AllFilter);
     QCOMPARE(f.items(f.w.left.files), (QStringList{"a.wav", "b.mid", "c.mp3", "d.rmi", "pic.jpg"}));
     // No entry selected: reading the mask also means "All", not the last entry.
-    f.w.FilterComboBox1->setCurrentIndex(-1);
-    QCOMPARE(f.w.FilterComboBox1->mask(), mediaFilters()[AllFilter].mask);
-    QCOMPARE(f.w.FilterComboBox1->currentIndex(), AllFilter);
+    f.w.filterBox->setCurrentIndex(-1);
+    QCOMPARE(f.w.filterBox->mask(), mediaFilters()[AllFilter].mask);
+    QCOMPARE(f.w.filterBox->currentIndex(), AllFilter);
 }
 
 void TestPanes::modernFilters()
@@ -152,15 +152,15 @@ void TestPanes::modernFilters()
         touch(f.c + "/music/" + name);
     f.settings.Filter = ModernAudioFilter; // a stored entry after "All" comes back
     f.controller->restoreFilter();
-    QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)");
+    QCOMPARE(f.w.filterBox->currentText(), "Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)");
     QCOMPARE(f.items(f.w.left.files), (QStringList{"t.m4a", "x.flac", "y.OPUS", "z.oga"}));
     f.controller->nextfilter1Click();
-    QCOMPARE(f.w.FilterComboBox1->currentText(), "Modern video (*.mp4;*.mkv;*.webm;*.mov)");
+    QCOMPARE(f.w.filterBox->currentText(), "Modern video (*.mp4;*.mkv;*.webm;*.mov)");
     QCOMPARE(f.items(f.w.left.files), (QStringList{"m.MKV", "q.mov", "v.mp4", "w.webm"}));
     QCOMPARE(f.controller->filterIndex(), ModernVideoFilter);
     // "*.mp?" takes .mp4 too.
-    f.w.FilterComboBox1->setCurrentIndex(9);
-    Q_EMIT f.w.FilterComboBox1->activated(9);
+    f.w.filterBox->setCurrentIndex(9);
+    Q_EMIT f.w.filterBox->activated(9);
     QCOMPARE(f.items(f.w.left.files), (QStringList{"c.mp3", "v.mp4"}));
 }
 
@@ -168,16 +168,16 @@ void TestPanes::echoFollowsSelection()
 {
     PaneFixture f;
     FileListBox *list = f.w.left.files;
-    QCOMPARE(f.w.Edit1->text(), list->mask());
-    QSignalSpy echoes(f.w.Edit1, &QLineEdit::textChanged);
+    QCOMPARE(f.w.selectedFileField->text(), list->mask());
+    QSignalSpy echoes(f.w.selectedFileField, &QLineEdit::textChanged);
     list->setItemIndex(1);
-    QCOMPARE(f.w.Edit1->text(), QStringLiteral("b.mid"));
+    QCOMPARE(f.w.selectedFileField->text(), QStringLiteral("b.mid"));
     QCOMPARE(list->fileName(), f.c + "/music/b.mid");
     list->setItemIndex(1); // the same file again starts nothing
     QCOMPARE(echoes.count(), 1);
     f.controller->nextfilter1Click();
     QCOMPARE(list->itemIndex(), -1);
-    QCOMPARE(f.w.Edit1->text(), mediaFilters()[1].mask);
+    QCOMPARE(f.w.selectedFileField->text(), mediaFilters()[1].mask);
     QCOMPARE(list->fileName(), QString());
 }
 
@@ -324,7 +324,7 @@ void TestPanes::goThroughALinkLandsInThatFolder()
     f.w.left.drives->setCurrentIndex(1); // the user clicks <D:>
     QCOMPARE(f.w.left.folders->directory(), f.d);
 
-    f.w.FavoritesBox->setEditText(link);
+    f.w.favoritesBox->setEditText(link);
     f.controller->GoBtnClick();
     QCOMPARE(f.w.left.folders->directory(), link);
     QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
@@ -339,13 +339,13 @@ void TestPanes::goThroughALinkLandsInThatFolder()
 void TestPanes::goTo()
 {
     PaneFixture f;
-    f.w.FavoritesBox->setEditText(f.c + "/nowhere");
+    f.w.favoritesBox->setEditText(f.c + "/nowhere");
     f.controller->GoBtnClick();
     QCOMPARE(f.prompts, QStringList{"Information: Specified directory does not exists!"});
     QCOMPARE(f.w.left.folders->directory(), f.c + "/music");
     QCOMPARE(f.w.right.folders->directory(), f.d + "/disc");
 
-    f.w.FavoritesBox->setEditText(f.d + "/disc");
+    f.w.favoritesBox->setEditText(f.d + "/disc");
     f.controller->GoBtnClick();
     QCOMPARE(f.prompts.size(), 1);
     QCOMPARE(f.w.left.folders->directory(), f.d + "/disc");
@@ -359,7 +359,7 @@ void TestPanes::getThisDirectory()
     f.controller->Getthisdirectory1Click();
     QCOMPARE(f.w.left.folders->directory(), f.d + "/disc");
     QCOMPARE(f.w.left.drives->GetCurDisk(), QStringLiteral("D:"));
-    QCOMPARE(f.w.FavoritesBox->currentText(), f.d + "/disc");
+    QCOMPARE(f.w.favoritesBox->currentText(), f.d + "/disc");
     QCOMPARE(platform::currentFolder(), f.d + "/disc");
 }
 
@@ -463,7 +463,7 @@ void TestPanes::badNamesListed()
     f.w.left.folders->setDirectory(folder);
     QCOMPARE(f.items(f.w.left.files), (QStringList{"-rf.wav", invalid, "my song.wav", "new\nline.wav"}));
     f.w.left.files->setItemIndex(1);
-    QCOMPARE(f.w.Edit1->text(), invalid);
+    QCOMPARE(f.w.selectedFileField->text(), invalid);
     QVERIFY(platform::isFile(f.w.left.files->fileName()));
     QCOMPARE(f.w.left.files->model()->index(1, 0).data().toString(), QStringLiteral("caf\uFFFD.wav"));
     ::unlink(platform::encodeName(platform::joinPath(folder, invalid)).constData());

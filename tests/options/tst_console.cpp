@@ -33,11 +33,11 @@ struct ConsoleRig {
     TComboBox98 *edit = new TComboBox98(console);
     ConsoleController controller{{.settings = settings,
                                   .layer = layer,
-                                  .Page1 = &page1,
-                                  .TabSheet2 = left,
-                                  .TabSheet6 = console,
-                                  .Memo1 = memo,
-                                  .Edit2 = edit}};
+                                  .leftPages = &page1,
+                                  .leftPage = left,
+                                  .consolePage = console,
+                                  .consoleOutput = memo,
+                                  .consoleCommandLine = edit}};
 
     ConsoleRig()
     {

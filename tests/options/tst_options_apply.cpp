@@ -27,10 +27,10 @@ struct ApplyRig {
     QString volumeProgram;
     OptionsController controller{{.settings = settings,
                                   .OptForm = &form,
-                                  .DirectoryListBox1 = &left,
-                                  .DirectoryListBox2 = &right,
-                                  .Page1 = &page1,
-                                  .TabSheet6 = console,
+                                  .leftFolders = &left,
+                                  .rightFolders = &right,
+                                  .leftPages = &page1,
+                                  .consolePage = console,
                                   .applyTimerIntervals = [this] { applied << "timers"; },
                                   .applyPictureOptions = [this] { applied << "picture"; },
                                   .setLeftDragMode =

@@ -75,7 +75,7 @@ void TestPlayerGst::threeFilesPlayInListOrder()
     QCOMPARE(parts.history.item(0)->text(), dir.filePath("c.wav"));
     QVERIFY(device.isOpen());
     QCOMPARE(files.itemIndex(), 2);
-    QCOMPARE(player.state().PlayState, 1);
+    QCOMPARE(player.state().playState, PlayState::Started);
     QCOMPARE(parts.label.text(), "00:00 of 00:00");
 }
 

@@ -31,7 +31,7 @@ void run(PlayerRig &r, int limit = 12)
             p.Timer2Timer();
             continue;
         }
-        if (p.state().PlayState > 0) {
+        if (p.state().playState == PlayState::Started) {
             const bool atEnd = r.device.position() >= r.device.length();
             if (r.timer(4).isActive() && r.device.medium().stuck) {
                 r.trace << "skip";
@@ -214,7 +214,7 @@ void TestPlaySequence::endOfListLeavesTheDeviceOpenAtItsEnd()
     QCOMPARE(r.trace.join(' '), "wait a wait b wait c");
     QVERIFY(r.device.isOpen());
     QCOMPARE(r.device.position(), r.device.length());
-    QCOMPARE(r.player->state().PlayState, 1);
+    QCOMPARE(r.player->state().playState, PlayState::Started);
     QVERIFY(r.timer(1).isActive());
     r.player->Timer1Timer();
     QVERIFY(!r.timer(2).isActive());

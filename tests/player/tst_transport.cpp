@@ -67,7 +67,7 @@ void TestTransport::openShowsWhatPlays()
     QCOMPARE(r.history.item(0)->text(), path);
     QCOMPARE(r.history.item(1)->text(), "/x/old.wav");
     QCOMPARE(r.scrollBar.maximum(), 10000);
-    QCOMPARE(r.player->state().PlayState, 1);
+    QCOMPARE(r.player->state().playState, PlayState::Started);
     QCOMPARE(r.player->state().TimeDivisor, 1000);
     QVERIFY(r.timer(1).isActive());
     QCOMPARE(r.timer(1).interval(), 1000);
@@ -224,7 +224,7 @@ void TestTransport::failedOpenIsSkippedSilently()
     r.statusLine = "before";
     r.list.userSelect(1);
     r.player->Timer2Timer();
-    QCOMPARE(r.player->state().PlayState, 0);
+    QCOMPARE(r.player->state().playState, PlayState::Idle);
     QCOMPARE(r.status(), "before");
     QCOMPARE(r.list.selectedIndex(), 2);
     QVERIFY(r.timer(2).isActive());
@@ -356,7 +356,7 @@ void TestTransport::stopWithAnItemOpen()
     r.device.commands.clear();
     r.player->StopBtnClick();
     QCOMPARE(r.device.commands, (QStringList{"stop", "close"}));
-    QCOMPARE(r.player->state().PlayState, 0);
+    QCOMPARE(r.player->state().playState, PlayState::Idle);
     for (int n = 1; n <= 5; ++n)
         QVERIFY2(!r.timer(n).isActive(), qPrintable(QString::number(n)));
     QCOMPARE(r.status(), "Stopped.");
@@ -453,17 +453,17 @@ void TestTransport::positionDisplay()
 
     r.player->position().Label3DblClick();
     QVERIFY(r.settings.TimeEstimated);
-    QVERIFY(r.w.Timeestimated1->isChecked() && !r.w.Timeelapsed1->isChecked());
+    QVERIFY(r.w.timeRemainingAction->isChecked() && !r.w.timeElapsedAction->isChecked());
     r.player->Timer1Timer();
     QCOMPARE(r.label3(), "00:07 of 00:10");
     r.player->position().Timeelapsed1Click();
-    QVERIFY(!r.settings.TimeEstimated && r.w.Timeelapsed1->isChecked());
+    QVERIFY(!r.settings.TimeEstimated && r.w.timeElapsedAction->isChecked());
     r.player->position().Timeestimated1Click();
-    QVERIFY(r.settings.TimeEstimated && !r.w.Timeelapsed1->isChecked());
+    QVERIFY(r.settings.TimeEstimated && !r.w.timeElapsedAction->isChecked());
     r.player->position().Label3DblClick();
-    QVERIFY(!r.settings.TimeEstimated && r.w.Timeelapsed1->isChecked() && !r.w.Timeestimated1->isChecked());
+    QVERIFY(!r.settings.TimeEstimated && r.w.timeElapsedAction->isChecked() && !r.w.timeRemainingAction->isChecked());
     r.player->modes().Mode1Click();
-    QVERIFY(r.w.Timeelapsed1->isChecked() && !r.w.Timeestimated1->isChecked());
+    QVERIFY(r.w.timeElapsedAction->isChecked() && !r.w.timeRemainingAction->isChecked());
 
     // A hidden position bar is not refreshed, but the end still moves play on.
     r.panel3.hide();
@@ -519,10 +519,10 @@ void TestTransport::modeToggles()
     PlayModes &m = r.player->modes();
     // Qt flips a checkable item before its handler runs.
     if (click == "continuous") {
-        r.w.Continuous1->toggle();
+        r.w.continuousAction->toggle();
         m.Continuous1Click();
     } else if (click == "repeat") {
-        r.w.AutoRepeat->toggle();
+        r.w.repeatOneButton->toggle();
         m.Repeatoneitem1Click();
     } else if (click == "intro") {
         m.Introduction1Click();
@@ -536,11 +536,11 @@ void TestTransport::modeToggles()
         return QString("%1%2%3%4%5").arg(int(a)).arg(int(b)).arg(int(c)).arg(int(d)).arg(int(e));
     };
     QCOMPARE(bits(s.AutoLoop, s.AutoRepeat, s.IntroPlay, s.Shuffle, s.ReverseOrder), after);
-    QCOMPARE(bits(r.w.Continuous1->isChecked(), r.w.Repeatoneitem1->isChecked(), r.w.Introduction1->isChecked(),
-                  r.w.Shuffle1->isChecked(), r.w.Reverseorder1->isChecked()),
+    QCOMPARE(bits(r.w.continuousAction->isChecked(), r.w.repeatOneAction->isChecked(), r.w.introAction->isChecked(),
+                  r.w.shuffleAction->isChecked(), r.w.reverseAction->isChecked()),
              after);
-    QCOMPARE(bits(r.w.RxSpeedButton12->isChecked(), r.w.AutoRepeat->isChecked(), r.w.RxSpeedButton13->isChecked(),
-                  r.w.RxSpeedButton14->isChecked(), r.w.RxSpeedButton15->isChecked()),
+    QCOMPARE(bits(r.w.continuousButton->isChecked(), r.w.repeatOneButton->isChecked(), r.w.introButton->isChecked(),
+                  r.w.shuffleButton->isChecked(), r.w.reverseButton->isChecked()),
              after);
 }
 
@@ -552,8 +552,8 @@ void TestTransport::startAndExit()
     QCOMPARE(r.timer(2).interval(), 1000);
     QCOMPARE(r.timer(5).interval(), 1500);
     QVERIFY(!r.timer(1).isActive() && !r.timer(2).isActive());
-    QVERIFY(r.w.RxSpeedButton12->isChecked() && !r.w.AutoRepeat->isChecked());
-    QVERIFY(r.w.Timeelapsed1->isChecked());
+    QVERIFY(r.w.continuousButton->isChecked() && !r.w.repeatOneButton->isChecked());
+    QVERIFY(r.w.timeElapsedAction->isChecked());
 
     r.list.userSelect(0);
     r.player->PlayBtnClick();

@@ -42,10 +42,10 @@ private:
             page1.addTab(left, "Left");
             page1.addTab(list, "History");
             history = std::make_unique<HistoryController>(
-                HistoryWidgets{.HistoryList = list,
-                               .Page1 = &page1,
-                               .TabSheet2 = left,
-                               .TabSheet5 = list,
+                HistoryWidgets{.historyList = list,
+                               .leftPages = &page1,
+                               .leftPage = left,
+                               .historyPage = list,
                                .left = panes.w.left},
                 *panes.controller);
         }
@@ -116,7 +116,7 @@ void TestHistory::showChosenFile()
     QCOMPARE(s.panes.w.left.drives->GetCurDisk(), QStringLiteral("C:"));
     QCOMPARE(s.panes.w.left.folders->directory(), s.panes.c + "/music");
     QCOMPARE(s.panes.w.left.files->fileName(), s.panes.c + "/music/b.mid");
-    QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("b.mid"));
+    QCOMPARE(s.panes.w.selectedFileField->text(), QStringLiteral("b.mid"));
     // The filter is untouched when it lists the file.
     QCOMPARE(s.panes.w.left.files->mask(), mediaFilters()[0].mask);
 }
@@ -130,7 +130,7 @@ void TestHistory::showFilteredOutFile()
     QCOMPARE(s.panes.items(s.panes.w.left.files), QStringList{"pic.jpg"});
     QCOMPARE(s.panes.w.left.files->mask(), QStringLiteral("pic.jpg"));
     QCOMPARE(s.panes.w.left.files->itemIndex(), 0);
-    QCOMPARE(s.panes.w.Edit1->text(), QStringLiteral("pic.jpg"));
+    QCOMPARE(s.panes.w.selectedFileField->text(), QStringLiteral("pic.jpg"));
 }
 
 void TestHistory::filteredOutFileCountsAsSelectionChange()
@@ -138,7 +138,7 @@ void TestHistory::filteredOutFileCountsAsSelectionChange()
     Setup s;
     // What the player's selection auto-play sees: the echo changing while an item is selected.
     QStringList selectedEchoes;
-    connect(s.panes.w.Edit1, &QLineEdit::textChanged, [&](const QString &text) {
+    connect(s.panes.w.selectedFileField, &QLineEdit::textChanged, [&](const QString &text) {
         if (s.panes.w.left.files->itemIndex() >= 0)
             selectedEchoes << text;
     });

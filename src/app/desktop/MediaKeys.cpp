@@ -1,8 +1,8 @@
 #include "app/desktop/MediaKeys.h"
 
 #include "BuildInfo.h"
-#include "platform/mpris/MprisService.h"
-#include "player/RemotePlayer.h"
+#include "app/desktop/MprisService.h"
+#include "app/desktop/RemotePlayer.h"
 
 namespace sonavex {
 

@@ -61,7 +61,7 @@ void HintController::install(QMainWindow *form)
     for (QMenu *menu : m_ui.popupMenus())
         menu->installEventFilter(this);
     // Only these controls show pop-up hints.
-    m_popupHintWidgets = {m_ui.ExLabel2, m_ui.FilterComboBox1};
+    m_popupHintWidgets = {m_ui.goLabel, m_ui.filterBox};
     for (QWidget *widget : std::as_const(m_popupHintWidgets))
         widget->installEventFilter(this);
 }
@@ -70,7 +70,7 @@ void HintController::ShowHintInStatusBar(const QString &hint)
 {
     if (!m_settings.ShowHints)
         return;
-    m_ui.StatusBar3->setSimpleText(hint.isEmpty() ? m_idleStatusText : hint);
+    m_ui.statusLine->setSimpleText(hint.isEmpty() ? m_idleStatusText : hint);
 }
 
 QString HintController::AdjustHintText(const QString &hint, QPoint &position) const

@@ -30,31 +30,31 @@ void setPaneWidth(QSplitter *splitter, int index, int width)
 
 void applyTimeDisplaySize(MainWindowUi &ui)
 {
-    ui.Label3->setFixedWidth(141);
+    ui.timeDisplay->setFixedWidth(141);
 }
 
 void applyPageTabs(MainWindowUi &ui, const Settings &settings)
 {
-    ui.Page1->setTabVisible(ui.Page1->indexOf(ui.TabSheet5), true);
-    ui.Page1->setTabVisible(ui.Page1->indexOf(ui.TabSheet6), settings.ShowMMConsole);
+    ui.leftPages->setTabVisible(ui.leftPages->indexOf(ui.historyPage), true);
+    ui.leftPages->setTabVisible(ui.leftPages->indexOf(ui.consolePage), settings.ShowMMConsole);
 }
 
 void applyPanelVisibility(MainWindowUi &ui, const Settings &settings)
 {
-    ui.Panel1->setVisible(settings.Panel1);
-    ui.Panel2->setVisible(settings.Panel2);
-    ui.Panel3->setVisible(settings.Panel3);
-    ui.Page2->setVisible(settings.SecondPanel);
+    ui.toolbar->setVisible(settings.Panel1);
+    ui.favoritesBar->setVisible(settings.Panel2);
+    ui.positionPanel->setVisible(settings.Panel3);
+    ui.rightPages->setVisible(settings.SecondPanel);
 }
 
 void applyPaneWidths(MainWindowUi &ui, const Settings &settings)
 {
     if (settings.Dir1Width != 0)
-        setPaneWidth(ui.Splitter2, 0, settings.Dir1Width);
+        setPaneWidth(ui.leftSplitter, 0, settings.Dir1Width);
     if (settings.Dir2Width != 0)
-        setPaneWidth(ui.Splitter1, 0, settings.Dir2Width);
+        setPaneWidth(ui.rightSplitter, 0, settings.Dir2Width);
     if (settings.Page2Width != 0 && settings.SecondPanel)
-        setPaneWidth(ui.Splitter3, 1, settings.Page2Width);
+        setPaneWidth(ui.pageSplitter, 1, settings.Page2Width);
 }
 
 } // namespace sonavex

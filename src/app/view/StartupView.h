@@ -12,8 +12,8 @@ struct Settings;
 void applyTimeDisplaySize(MainWindowUi &ui);
 // "History" tab shown; "MMConsole" tab only with ShowMMConsole.
 void applyPageTabs(MainWindowUi &ui, const Settings &settings);
-// Toolbar, favourites bar, position bar and right pane from Panel1, Panel2,
-// Panel3 and SecondPanel.
+// Toolbar, favourites bar, position bar and right pane from toolbar, favoritesBar,
+// positionPanel and SecondPanel.
 void applyPanelVisibility(MainWindowUi &ui, const Settings &settings);
 // Stored widths of the folder lists and the right pane; 0 keeps the design
 // width, and Page2Width counts only with SecondPanel.

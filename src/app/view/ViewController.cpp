@@ -37,7 +37,7 @@ void placeBelow(QWidget *bar, QWidget *above)
 
 ViewController::ViewController(MainWindowUi &ui, QObject *parent) : QObject(parent), m_ui(ui)
 {
-    m_ui.Panel10->installEventFilter(this);
+    m_ui.consolePanel->installEventFilter(this);
 }
 
 void ViewController::bind(CommandTable &commands)
@@ -55,90 +55,90 @@ void ViewController::bind(CommandTable &commands)
 
 void ViewController::View1Click()
 {
-    m_ui.Toolbar1->setChecked(shown(m_ui.Panel1));
-    m_ui.Favourites1->setChecked(shown(m_ui.Panel2));
-    m_ui.PageTwo1->setChecked(shown(m_ui.Page2));
-    m_ui.mScrollbar1->setChecked(shown(m_ui.Panel3));
+    m_ui.toolbarAction->setChecked(shown(m_ui.toolbar));
+    m_ui.favoritesBarAction->setChecked(shown(m_ui.favoritesBar));
+    m_ui.rightPaneAction->setChecked(shown(m_ui.rightPages));
+    m_ui.positionBarAction->setChecked(shown(m_ui.positionPanel));
 }
 
 void ViewController::PopupMenu4Popup()
 {
-    m_ui.Toolbar2->setChecked(shown(m_ui.Panel1));
-    m_ui.Favourites2->setChecked(shown(m_ui.Panel2));
-    m_ui.Scrollbar2->setChecked(shown(m_ui.Panel3));
+    m_ui.barsToolbarAction->setChecked(shown(m_ui.toolbar));
+    m_ui.barsFavoritesAction->setChecked(shown(m_ui.favoritesBar));
+    m_ui.barsPositionBarAction->setChecked(shown(m_ui.positionPanel));
 }
 
 void ViewController::Toolbar1Click()
 {
-    const bool visible = !shown(m_ui.Panel1);
-    m_ui.Toolbar1->setChecked(visible);
-    m_ui.Toolbar2->setChecked(visible);
+    const bool visible = !shown(m_ui.toolbar);
+    m_ui.toolbarAction->setChecked(visible);
+    m_ui.barsToolbarAction->setChecked(visible);
     // Always on top, above the favourites bar.
-    placeBelow(m_ui.Panel1, m_ui.KeloBevel3);
-    m_ui.Panel1->setVisible(visible);
+    placeBelow(m_ui.toolbar, m_ui.topBevel);
+    m_ui.toolbar->setVisible(visible);
 }
 
 void ViewController::Favourites1Click()
 {
-    const bool visible = !shown(m_ui.Panel2);
-    m_ui.Favourites1->setChecked(visible);
-    m_ui.Favourites2->setChecked(visible);
-    placeBelow(m_ui.Panel2, shown(m_ui.Panel1) ? static_cast<QWidget *>(m_ui.Panel1)
-                                               : static_cast<QWidget *>(m_ui.KeloBevel3));
-    m_ui.Panel2->setVisible(visible);
+    const bool visible = !shown(m_ui.favoritesBar);
+    m_ui.favoritesBarAction->setChecked(visible);
+    m_ui.barsFavoritesAction->setChecked(visible);
+    placeBelow(m_ui.favoritesBar, shown(m_ui.toolbar) ? static_cast<QWidget *>(m_ui.toolbar)
+                                               : static_cast<QWidget *>(m_ui.topBevel));
+    m_ui.favoritesBar->setVisible(visible);
 }
 
 void ViewController::mScrollbar1Click()
 {
-    const bool visible = !shown(m_ui.Panel3);
-    m_ui.mScrollbar1->setChecked(visible);
-    m_ui.Scrollbar2->setChecked(visible);
-    m_ui.Panel3->setVisible(visible);
+    const bool visible = !shown(m_ui.positionPanel);
+    m_ui.positionBarAction->setChecked(visible);
+    m_ui.barsPositionBarAction->setChecked(visible);
+    m_ui.positionPanel->setVisible(visible);
 }
 
 void ViewController::Pagetwo1Click()
 {
-    const bool visible = !shown(m_ui.Page2);
+    const bool visible = !shown(m_ui.rightPages);
     if (visible) {
-        m_ui.Splitter1->show();
-        m_ui.Page2->show();
+        m_ui.rightSplitter->show();
+        m_ui.rightPages->show();
     } else {
-        m_ui.Page2->hide();
-        m_ui.Splitter1->hide();
+        m_ui.rightPages->hide();
+        m_ui.rightSplitter->hide();
     }
-    m_ui.PageTwo1->setChecked(visible);
+    m_ui.rightPaneAction->setChecked(visible);
 }
 
 void ViewController::leftpanel1Click()
 {
-    m_ui.Page1->setCurrentWidget(m_ui.TabSheet2);
-    m_ui.FileListBox1->setFocus(Qt::ShortcutFocusReason);
+    m_ui.leftPages->setCurrentWidget(m_ui.leftPage);
+    m_ui.leftFiles->setFocus(Qt::ShortcutFocusReason);
 }
 
 void ViewController::rightpanel1Click()
 {
     // A hidden pane cannot take the focus; the key then does nothing.
-    if (!shown(m_ui.Page2))
+    if (!shown(m_ui.rightPages))
         return;
-    m_ui.Page2->setCurrentWidget(m_ui.TabSheet1);
-    m_ui.FileListBox2->setFocus(Qt::ShortcutFocusReason);
+    m_ui.rightPages->setCurrentWidget(m_ui.rightPage);
+    m_ui.rightFiles->setFocus(Qt::ShortcutFocusReason);
 }
 
 void ViewController::Panel10Resize()
 {
-    m_ui.Edit2->setGeometry(1, 1, m_ui.Panel10->width() - 2, m_ui.Panel10->height() - 2);
+    m_ui.consoleCommandLine->setGeometry(1, 1, m_ui.consolePanel->width() - 2, m_ui.consolePanel->height() - 2);
 }
 
 void ViewController::Context1Click()
 {
     if (!m_help)
-        m_help = new HelpWindow(m_ui.Panel1->window());
+        m_help = new HelpWindow(m_ui.toolbar->window());
     m_help->showContents();
 }
 
 bool ViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui.Panel10 && event->type() == QEvent::Resize)
+    if (watched == m_ui.consolePanel && event->type() == QEvent::Resize)
         Panel10Resize();
     return false;
 }

@@ -14,7 +14,7 @@ void connectCommands(MainWindowUi &ui, QMainWindow *form, const CommandTable &co
 {
     auto *binder = new CommandBinder(commands, form);
     binder->setObjectName(QStringLiteral("CommandBinder"));
-    binder->bindMenuBar(ui.MainMenu1);
+    binder->bindMenuBar(ui.mainMenu);
     for (QMenu *popup : ui.popupMenus())
         binder->bindPopupMenu(popup);
     for (QToolButton *button : ui.toolButtons())
@@ -24,7 +24,7 @@ void connectCommands(MainWindowUi &ui, QMainWindow *form, const CommandTable &co
             binder->bindDoubleClick(widget);
     }
 
-    auto *dispatcher = new ShortcutDispatcher(form, ui.MainMenu1, commands, form);
+    auto *dispatcher = new ShortcutDispatcher(form, ui.mainMenu, commands, form);
     dispatcher->setObjectName(QStringLiteral("ShortcutDispatcher"));
 }
 

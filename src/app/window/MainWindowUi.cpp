@@ -6,18 +6,31 @@
 #include "app/commands/CommandNames.h"
 #include "app/window/StatusLine.h"
 #include "app/window/ToolGlyphs.h"
+#include "browse/DirectoryListBox.h"
+#include "browse/DriveSet.h"
+#include "browse/FileListBox.h"
 #include "browse/FilterComboBox.h"
 #include "controls/ComboBox98.h"
 #include "controls/ExLabel.h"
 #include "controls/FlashLabel.h"
 #include "controls/KeloBevel.h"
 #include "player/DeviceTypes.h"
+#include "player/picture/GifAnimator.h"
+#include "player/picture/ImageView.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,9 +39,9 @@ namespace sonavex {
 namespace {
 
 
-QFrame *panel(QWidget *parent, const char *name, int height)
+QFrame *panel(QWidget *parent, int height)
 {
-    auto *frame = named(new QFrame(parent), name);
+    auto *frame = new QFrame(parent);
     frame->setFixedHeight(height);
     return frame;
 }
@@ -40,10 +53,10 @@ void setHint(QWidget *widget, const QString &hint)
     widget->setAccessibleDescription(hint);
 }
 
-QToolButton *toolButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
-                        const char *handler, ToolGlyph glyph)
+QToolButton *toolButton(QWidget *parent, const QString &caption, const QString &hint, const char *handler,
+                        ToolGlyph glyph)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setFixedSize(37, 34);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -61,10 +74,9 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-QToolButton *modeButton(QWidget *parent, const char *name, const QString &hint, const char *handler,
-                        ToolGlyph glyph)
+QToolButton *modeButton(QWidget *parent, const QString &hint, const char *handler, ToolGlyph glyph)
 {
-    auto *button = named(new QToolButton(parent), name);
+    auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setCheckable(true);
     button->setFixedSize(25, 20);
@@ -92,9 +104,9 @@ void excludeEachOther(QToolButton *a, QToolButton *b)
     });
 }
 
-QTimer *timer(QObject *parent, const char *name, bool singleShot)
+QTimer *timer(QObject *parent, bool singleShot)
 {
-    auto *t = named(new QTimer(parent), name);
+    auto *t = new QTimer(parent);
     t->setSingleShot(singleShot);
     return t;
 }
@@ -113,205 +125,206 @@ void MainWindowUi::setupUi(QMainWindow *form)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    KeloBevel3 = named(new TKeloBevel(body), "KeloBevel3");
-    KeloBevel3->setFixedHeight(2);
-    KeloBevel3->setShape(TKeloBevel::bsTopLine);
-    KeloBevel3->setBevelStyle(TKeloBevel::bsRaised);
-    column->addWidget(KeloBevel3);
+    topBevel = new TKeloBevel(body);
+    topBevel->setFixedHeight(2);
+    topBevel->setShape(TKeloBevel::bsTopLine);
+    topBevel->setBevelStyle(TKeloBevel::bsRaised);
+    column->addWidget(topBevel);
 
     setupFavouritesBar(body);
-    column->addWidget(Panel2);
+    column->addWidget(favoritesBar);
     setupClientArea(body);
-    column->addWidget(Panel4, 1);
+    column->addWidget(clientArea, 1);
     setupPositionBar(body);
-    column->addWidget(Panel3);
+    column->addWidget(positionPanel);
     setupStatusLine(body);
-    column->addWidget(Panel5);
+    column->addWidget(statusPanel);
     // Made last so that its buttons come last in the Tab order and the
     // window does not open with a button focused.
     setupToolbar(body);
-    column->insertWidget(1, Panel1);
+    column->insertWidget(1, toolbar);
     form->setCentralWidget(body);
 
     setupTimers(form);
     setupMainMenu(form);
     setupPopupMenus(form);
+    forEachPart([](QObject *part, const char *name) { part->setObjectName(QLatin1String(name)); });
 }
 
 void MainWindowUi::setupToolbar(QWidget *parent)
 {
-    Panel1 = panel(parent, "Panel1", 39);
-    auto *row = new QHBoxLayout(Panel1);
+    toolbar = panel(parent, 39);
+    auto *row = new QHBoxLayout(toolbar);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(0);
 
-    RxSpeedButton1 = toolButton(Panel1, "RxSpeedButton1", "play", "Play [Enter]", "PlayBtnClick", ToolGlyph::Play);
-    RxSpeedButton2 = toolButton(Panel1, "RxSpeedButton2", "pause", "Pause [Ctrl+P]", "PauseBtnClick", ToolGlyph::Pause);
-    RxSpeedButton3 = toolButton(Panel1, "RxSpeedButton3", "stop", "Stop [Ctrl+S]", "StopBtnClick", ToolGlyph::Stop);
-    RxSpeedButton4 = toolButton(Panel1, "RxSpeedButton4", "go to", "go to specified folder", "GoBtnClick",
+    playButton = toolButton(toolbar, "play", "Play [Enter]", "PlayBtnClick", ToolGlyph::Play);
+    pauseButton = toolButton(toolbar, "pause", "Pause [Ctrl+P]", "PauseBtnClick", ToolGlyph::Pause);
+    stopButton = toolButton(toolbar, "stop", "Stop [Ctrl+S]", "StopBtnClick", ToolGlyph::Stop);
+    goToButton = toolButton(toolbar, "go to", "go to specified folder", "GoBtnClick",
                                 ToolGlyph::GoTo);
-    RxSpeedButton5 = toolButton(Panel1, "RxSpeedButton5", "add", "Add current directory to favorites",
+    addFavoriteButton = toolButton(toolbar, "add", "Add current directory to favorites",
                                 "AddBtnClick", ToolGlyph::Add);
-    RxSpeedButton8 = toolButton(Panel1, "RxSpeedButton8", "copy", "Copy file [F5]", "CopyBtnClick", ToolGlyph::Copy);
-    RxSpeedButton9 = toolButton(Panel1, "RxSpeedButton9", "move", "Move file [F6]", "MoveBtnClick", ToolGlyph::Move);
-    RxSpeedButton10 = toolButton(Panel1, "RxSpeedButton10", "mk dir", "Make new folder [F7]", "NewBtnClick",
+    copyButton = toolButton(toolbar, "copy", "Copy file [F5]", "CopyBtnClick", ToolGlyph::Copy);
+    moveButton = toolButton(toolbar, "move", "Move file [F6]", "MoveBtnClick", ToolGlyph::Move);
+    makeFolderButton = toolButton(toolbar, "mk dir", "Make new folder [F7]", "NewBtnClick",
                                  ToolGlyph::MakeDir);
-    RxSpeedButton11 = toolButton(Panel1, "RxSpeedButton11", "delete", "Delete file [F8]", "DelBtnClick",
+    deleteButton = toolButton(toolbar, "delete", "Delete file [F8]", "DelBtnClick",
                                  ToolGlyph::Delete);
-    RxSpeedButton6 = toolButton(Panel1, "RxSpeedButton6", "volume", "Volume control [Ctrl+V]", "VolumeBtnClick",
+    volumeButton = toolButton(toolbar, "volume", "Volume control [Ctrl+V]", "VolumeBtnClick",
                                 ToolGlyph::Volume);
-    RxSpeedButton16 = toolButton(Panel1, "RxSpeedButton16", "find", "Find files [Alt+F7]", "Findfiles1Click",
+    findButton = toolButton(toolbar, "find", "Find files [Alt+F7]", "Findfiles1Click",
                                  ToolGlyph::Find);
-    RxSpeedButton7 = toolButton(Panel1, "RxSpeedButton7", "options", "Options [F9]", "Options1Click",
+    optionsButton = toolButton(toolbar, "options", "Options [F9]", "Options1Click",
                                 ToolGlyph::Options);
-    for (QToolButton *button : {RxSpeedButton1, RxSpeedButton2, RxSpeedButton3, RxSpeedButton4, RxSpeedButton5,
-                                RxSpeedButton8, RxSpeedButton9, RxSpeedButton10, RxSpeedButton11, RxSpeedButton6,
-                                RxSpeedButton16, RxSpeedButton7})
+    for (QToolButton *button : {playButton, pauseButton, stopButton, goToButton, addFavoriteButton,
+                                copyButton, moveButton, makeFolderButton, deleteButton, volumeButton,
+                                findButton, optionsButton})
         row->addWidget(button);
 
-    KeloBevel1 = named(new TKeloBevel(Panel1), "KeloBevel1");
-    KeloBevel1->setFixedSize(6, 33);
-    KeloBevel1->setShape(TKeloBevel::bsLeftLine);
-    KeloBevel1->setBevelStyle(TKeloBevel::bsRaised);
+    modeSeparator = new TKeloBevel(toolbar);
+    modeSeparator->setFixedSize(6, 33);
+    modeSeparator->setShape(TKeloBevel::bsLeftLine);
+    modeSeparator->setBevelStyle(TKeloBevel::bsRaised);
     row->addSpacing(3);
-    row->addWidget(KeloBevel1);
+    row->addWidget(modeSeparator);
 
-    RxSpeedButton12 = modeButton(Panel1, "RxSpeedButton12", "Continuous play [Ctrl+C]", "Continuous1Click",
+    continuousButton = modeButton(toolbar, "Continuous play [Ctrl+C]", "Continuous1Click",
                                  ToolGlyph::Continuous);
-    AutoRepeat = modeButton(Panel1, "AutoRepeat", "Repeat one item [Ctrl+L]", "Repeatoneitem1Click",
+    repeatOneButton = modeButton(toolbar, "Repeat one item [Ctrl+L]", "Repeatoneitem1Click",
                             ToolGlyph::Repeat);
-    RxSpeedButton13 = modeButton(Panel1, "RxSpeedButton13", "Introduction play [Ctrl+I]", "Introduction1Click",
+    introButton = modeButton(toolbar, "Introduction play [Ctrl+I]", "Introduction1Click",
                                  ToolGlyph::Intro);
-    RxSpeedButton14 = modeButton(Panel1, "RxSpeedButton14", "Shuffle [Ctrl+F]", "Shuffle1Click", ToolGlyph::Shuffle);
-    RxSpeedButton15 = modeButton(Panel1, "RxSpeedButton15", "Reverse order [Ctrl+E]", "Reverseorder1Click",
+    shuffleButton = modeButton(toolbar, "Shuffle [Ctrl+F]", "Shuffle1Click", ToolGlyph::Shuffle);
+    reverseButton = modeButton(toolbar, "Reverse order [Ctrl+E]", "Reverseorder1Click",
                                  ToolGlyph::Reverse);
-    excludeEachOther(RxSpeedButton12, AutoRepeat);
-    for (QToolButton *button : {RxSpeedButton12, AutoRepeat, RxSpeedButton13, RxSpeedButton14, RxSpeedButton15})
+    excludeEachOther(continuousButton, repeatOneButton);
+    for (QToolButton *button : {continuousButton, repeatOneButton, introButton, shuffleButton, reverseButton})
         row->addWidget(button);
     row->addStretch(1);
 }
 
 void MainWindowUi::setupFavouritesBar(QWidget *parent)
 {
-    Panel2 = panel(parent, "Panel2", 36);
-    auto *row = new QHBoxLayout(Panel2);
+    favoritesBar = panel(parent, 36);
+    auto *row = new QHBoxLayout(favoritesBar);
     row->setContentsMargins(6, 0, 4, 0);
     row->setSpacing(6);
 
-    ExLabel2 = named(new TExLabel(Panel2), "ExLabel2");
-    ExLabel2->setText(QStringLiteral("&Go:"));
-    ExLabel2->setStatusTip(QStringLiteral("your favorite folders with media files"));
-    ExLabel2->setToolTip(ExLabel2->statusTip());
-    setDoubleClickHandlerName(ExLabel2, QStringLiteral("Configurefavorites1Click"));
+    goLabel = new TExLabel(favoritesBar);
+    goLabel->setText(QStringLiteral("&Go:"));
+    goLabel->setStatusTip(QStringLiteral("your favorite folders with media files"));
+    goLabel->setToolTip(goLabel->statusTip());
+    setDoubleClickHandlerName(goLabel, QStringLiteral("Configurefavorites1Click"));
 
-    FavoritesBox = named(new TComboBox98(Panel2), "FavoritesBox");
-    FavoritesBox->setEditable(true);
-    FavoritesBox->setFixedWidth(220);
-    FavoritesBox->setMaxVisibleItems(10);
-    FavoritesBox->setInsertPolicy(QComboBox::NoInsert);
-    ExLabel2->setFocusControl(FavoritesBox);
+    favoritesBox = new TComboBox98(favoritesBar);
+    favoritesBox->setEditable(true);
+    favoritesBox->setFixedWidth(220);
+    favoritesBox->setMaxVisibleItems(10);
+    favoritesBox->setInsertPolicy(QComboBox::NoInsert);
+    goLabel->setFocusControl(favoritesBox);
 
-    FilterComboBox1 = named(new FilterComboBox(Panel2), "FilterComboBox1");
-    FilterComboBox1->setFixedWidth(173);
-    FilterComboBox1->setStatusTip(QStringLiteral("filter for select files [F4]"));
-    FilterComboBox1->setToolTip(FilterComboBox1->statusTip());
-    FilterComboBox1->setAccessibleDescription(FilterComboBox1->statusTip());
+    filterBox = new FilterComboBox(favoritesBar);
+    filterBox->setFixedWidth(173);
+    filterBox->setStatusTip(QStringLiteral("filter for select files [F4]"));
+    filterBox->setToolTip(filterBox->statusTip());
+    filterBox->setAccessibleDescription(filterBox->statusTip());
 
-    ComboBox1 = named(new QComboBox(Panel2), "ComboBox1");
-    ComboBox1->addItems(deviceTypeEntries());
-    ComboBox1->setMaxVisibleItems(int(deviceTypeEntries().size()));
+    deviceTypeBox = new QComboBox(favoritesBar);
+    deviceTypeBox->addItems(deviceTypeEntries());
+    deviceTypeBox->setMaxVisibleItems(int(deviceTypeEntries().size()));
 
-    Edit1 = named(new QLineEdit(Panel2), "Edit1");
-    Edit1->setReadOnly(true);
-    Edit1->setStatusTip(QStringLiteral("selected file or filter"));
-    Edit1->hide();
+    selectedFileField = new QLineEdit(favoritesBar);
+    selectedFileField->setReadOnly(true);
+    selectedFileField->setStatusTip(QStringLiteral("selected file or filter"));
+    selectedFileField->hide();
 
-    row->addWidget(ExLabel2);
-    row->addWidget(FavoritesBox);
-    row->addWidget(FilterComboBox1);
-    row->addWidget(ComboBox1);
-    row->addWidget(Edit1);
+    row->addWidget(goLabel);
+    row->addWidget(favoritesBox);
+    row->addWidget(filterBox);
+    row->addWidget(deviceTypeBox);
+    row->addWidget(selectedFileField);
     row->addStretch(1);
 }
 
 void MainWindowUi::setupPositionBar(QWidget *parent)
 {
-    Panel3 = panel(parent, "Panel3", 26);
-    auto *row = new QHBoxLayout(Panel3);
+    positionPanel = panel(parent, 26);
+    auto *row = new QHBoxLayout(positionPanel);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(8);
 
-    ScrollBar1 = named(new QScrollBar(Qt::Horizontal, Panel3), "ScrollBar1");
-    ScrollBar1->setFixedWidth(285);
-    ScrollBar1->setFocusPolicy(Qt::NoFocus);
-    ScrollBar1->setAccessibleName(QStringLiteral("Position"));
+    positionBar = new QScrollBar(Qt::Horizontal, positionPanel);
+    positionBar->setFixedWidth(285);
+    positionBar->setFocusPolicy(Qt::NoFocus);
+    positionBar->setAccessibleName(QStringLiteral("Position"));
 
-    KeloBevel2 = named(new TKeloBevel(Panel3), "KeloBevel2");
-    KeloBevel2->setFixedSize(149, 18);
-    KeloBevel2->setShape(TKeloBevel::bsFrame);
-    KeloBevel2->setBevelStyle(TKeloBevel::bsRaised);
-    KeloBevel2->setColor1(QColor(192, 192, 192));
-    KeloBevel2->setColor2(QColor(64, 64, 64));
-    Label3 = named(new TFlashLabel(KeloBevel2), "Label3");
-    Label3->setGeometry(4, 1, 141, 16);
-    Label3->setTextFormat(Qt::PlainText);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont bold = Label3->font();
+    timeBevel = new TKeloBevel(positionPanel);
+    timeBevel->setFixedSize(149, 18);
+    timeBevel->setShape(TKeloBevel::bsFrame);
+    timeBevel->setBevelStyle(TKeloBevel::bsRaised);
+    timeBevel->setColor1(QColor(192, 192, 192));
+    timeBevel->setColor2(QColor(64, 64, 64));
+    timeDisplay = new TFlashLabel(timeBevel);
+    timeDisplay->setGeometry(4, 1, 141, 16);
+    timeDisplay->setTextFormat(Qt::PlainText);
+    timeDisplay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont bold = timeDisplay->font();
     bold.setBold(true);
     bold.setPixelSize(13);
-    Label3->setFont(bold);
-    Label3->setText(QStringLiteral("00:00"));
+    timeDisplay->setFont(bold);
+    timeDisplay->setText(QStringLiteral("00:00"));
     // Shown 2 s and hidden 0.5 s while blinking (paused play).
-    Label3->setCanBlink(false);
-    Label3->setStyle3D(TFlashLabel::fsNone);
-    Label3->setHideColor(Label3->palette().color(QPalette::Button));
-    Label3->setShowColor(Qt::black);
-    Label3->setStyleColor(Qt::white);
-    Label3->setStyle2Color(QColor(128, 128, 128));
-    Label3->setShowTime(2000);
-    Label3->setHideTime(500);
-    Label3->setShowAccelChar(false);
-    Label3->setTransparent(true);
-    setDoubleClickHandlerName(Label3, QStringLiteral("Label3DblClick"));
+    timeDisplay->setCanBlink(false);
+    timeDisplay->setStyle3D(TFlashLabel::fsNone);
+    timeDisplay->setHideColor(timeDisplay->palette().color(QPalette::Button));
+    timeDisplay->setShowColor(Qt::black);
+    timeDisplay->setStyleColor(Qt::white);
+    timeDisplay->setStyle2Color(QColor(128, 128, 128));
+    timeDisplay->setShowTime(2000);
+    timeDisplay->setHideTime(500);
+    timeDisplay->setShowAccelChar(false);
+    timeDisplay->setTransparent(true);
+    setDoubleClickHandlerName(timeDisplay, QStringLiteral("Label3DblClick"));
 
-    row->addWidget(ScrollBar1);
-    row->addWidget(KeloBevel2);
+    row->addWidget(positionBar);
+    row->addWidget(timeBevel);
     row->addStretch(1);
 }
 
 void MainWindowUi::setupStatusLine(QWidget *parent)
 {
-    Panel5 = panel(parent, "Panel5", 18);
-    auto *fill = new QHBoxLayout(Panel5);
+    statusPanel = panel(parent, 18);
+    auto *fill = new QHBoxLayout(statusPanel);
     fill->setContentsMargins(0, 0, 0, 0);
-    StatusBar3 = named(new StatusLine(Panel5), "StatusBar3");
-    StatusBar3->setSimpleText(WelcomeStatusText);
-    fill->addWidget(StatusBar3);
+    statusLine = new StatusLine(statusPanel);
+    statusLine->setSimpleText(WelcomeStatusText);
+    fill->addWidget(statusLine);
 }
 
-// All but Timer1 are one-shot. The player sets the intervals that come
+// All but positionTimer are one-shot. The player sets the intervals that come
 // from the settings; the automatic start always waits one second.
 void MainWindowUi::setupTimers(QMainWindow *form)
 {
-    Timer1 = timer(form, "Timer1", false);
-    Timer2 = timer(form, "Timer2", true);
-    Timer3 = timer(form, "Timer3", true);
-    Timer4 = timer(form, "Timer4", true);
-    Timer5 = timer(form, "Timer5", true);
-    Timer6 = timer(form, "Timer6", true);
-    Timer6->setInterval(1000);
+    positionTimer = timer(form, false);
+    openDelayTimer = timer(form, true);
+    introTimer = timer(form, true);
+    skipBadTimer = timer(form, true);
+    slideTimer = timer(form, true);
+    autoStartTimer = timer(form, true);
+    autoStartTimer->setInterval(1000);
 }
 
 QList<QToolButton *> MainWindowUi::toolButtons() const
 {
-    return {RxSpeedButton1, RxSpeedButton2, RxSpeedButton3, RxSpeedButton4, RxSpeedButton5, RxSpeedButton8,
-            RxSpeedButton9, RxSpeedButton10, RxSpeedButton11, RxSpeedButton6, RxSpeedButton16, RxSpeedButton7,
-            RxSpeedButton12, AutoRepeat, RxSpeedButton13, RxSpeedButton14, RxSpeedButton15};
+    return {playButton, pauseButton, stopButton, goToButton, addFavoriteButton, copyButton,
+            moveButton, makeFolderButton, deleteButton, volumeButton, findButton, optionsButton,
+            continuousButton, repeatOneButton, introButton, shuffleButton, reverseButton};
 }
 
 QList<QMenu *> MainWindowUi::popupMenus() const
 {
-    return {PopupMenu1, PopupMenu2, PopupMenu4, PopupMenu5, PopupMenu6};
+    return {leftFilesMenu, leftFoldersMenu, barsMenu, rightFilesMenu, rightFoldersMenu};
 }
 
 } // namespace sonavex

@@ -40,170 +40,322 @@ class TImage;
 class TRxGIFAnimator;
 class TKeloBevel;
 
-// The main window's components, built by setupUi. Every member's name is
-// also its objectName. Handler names of menu items, menus and buttons are
-// set with setHandlerName (app/commands/CommandNames.h); nothing is
-// connected to a command here.
+// The main window's components, built by setupUi. Each keeps the form's
+// component name as its objectName (forEachPart). Handler names of menu
+// items, menus and buttons are set with setHandlerName
+// (app/commands/CommandNames.h); nothing is connected to a command here.
 struct MainWindowUi {
     // Top line and toolbar.
-    TKeloBevel *KeloBevel3 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QToolButton *RxSpeedButton1 = nullptr;  // play
-    QToolButton *RxSpeedButton2 = nullptr;  // pause
-    QToolButton *RxSpeedButton3 = nullptr;  // stop
-    QToolButton *RxSpeedButton4 = nullptr;  // go to
-    QToolButton *RxSpeedButton5 = nullptr;  // add
-    QToolButton *RxSpeedButton8 = nullptr;  // copy
-    QToolButton *RxSpeedButton9 = nullptr;  // move
-    QToolButton *RxSpeedButton10 = nullptr; // mk dir
-    QToolButton *RxSpeedButton11 = nullptr; // delete
-    QToolButton *RxSpeedButton6 = nullptr;  // volume
-    QToolButton *RxSpeedButton16 = nullptr; // find
-    QToolButton *RxSpeedButton7 = nullptr;  // options
-    TKeloBevel *KeloBevel1 = nullptr;
-    // Play-mode toggles; RxSpeedButton12 and AutoRepeat exclude each other.
-    QToolButton *RxSpeedButton12 = nullptr; // continuous
-    QToolButton *AutoRepeat = nullptr;      // repeat one item
-    QToolButton *RxSpeedButton13 = nullptr; // introduction
-    QToolButton *RxSpeedButton14 = nullptr; // shuffle
-    QToolButton *RxSpeedButton15 = nullptr; // reverse order
+    TKeloBevel *topBevel = nullptr;
+    QFrame *toolbar = nullptr;
+    QToolButton *playButton = nullptr;
+    QToolButton *pauseButton = nullptr;
+    QToolButton *stopButton = nullptr;
+    QToolButton *goToButton = nullptr;
+    QToolButton *addFavoriteButton = nullptr;
+    QToolButton *copyButton = nullptr;
+    QToolButton *moveButton = nullptr;
+    QToolButton *makeFolderButton = nullptr;
+    QToolButton *deleteButton = nullptr;
+    QToolButton *volumeButton = nullptr;
+    QToolButton *findButton = nullptr;
+    QToolButton *optionsButton = nullptr;
+    TKeloBevel *modeSeparator = nullptr;
+    // Play-mode toggles; continuousButton and repeatOneButton exclude each other.
+    QToolButton *continuousButton = nullptr;
+    QToolButton *repeatOneButton = nullptr;
+    QToolButton *introButton = nullptr;
+    QToolButton *shuffleButton = nullptr;
+    QToolButton *reverseButton = nullptr;
 
     // Favourites bar.
-    QFrame *Panel2 = nullptr;
-    TExLabel *ExLabel2 = nullptr;
-    TComboBox98 *FavoritesBox = nullptr;
-    FilterComboBox *FilterComboBox1 = nullptr;
-    QComboBox *ComboBox1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
+    QFrame *favoritesBar = nullptr;
+    TExLabel *goLabel = nullptr;
+    TComboBox98 *favoritesBox = nullptr;
+    FilterComboBox *filterBox = nullptr;
+    QComboBox *deviceTypeBox = nullptr;
+    QLineEdit *selectedFileField = nullptr;
 
     // Client area: left page control.
-    QFrame *Panel4 = nullptr;
-    QSplitter *Splitter3 = nullptr; // between Page1 and Page2
-    QTabWidget *Page1 = nullptr;
-    QWidget *TabSheet2 = nullptr; // "Left"
-    QSplitter *Splitter2 = nullptr;
-    DirectoryListBox *DirectoryListBox1 = nullptr;
-    FileListBox *FileListBox1 = nullptr;
-    TDriveSet *Drives1 = nullptr;
-    QWidget *TabSheet5 = nullptr; // "History"
-    QListWidget *HistoryList = nullptr;
-    QWidget *TabSheet6 = nullptr; // "MMConsole"
-    QPlainTextEdit *Memo1 = nullptr;
-    QFrame *Panel10 = nullptr;
-    TComboBox98 *Edit2 = nullptr;
+    QFrame *clientArea = nullptr;
+    QSplitter *pageSplitter = nullptr; // between leftPages and rightPages
+    QTabWidget *leftPages = nullptr;
+    QWidget *leftPage = nullptr; // "Left"
+    QSplitter *leftSplitter = nullptr;
+    DirectoryListBox *leftFolders = nullptr;
+    FileListBox *leftFiles = nullptr;
+    TDriveSet *leftDrives = nullptr;
+    QWidget *historyPage = nullptr; // "History"
+    QListWidget *historyList = nullptr;
+    QWidget *consolePage = nullptr; // "MMConsole"
+    QPlainTextEdit *consoleOutput = nullptr;
+    QFrame *consolePanel = nullptr;
+    TComboBox98 *consoleCommandLine = nullptr;
 
     // Client area: right page control.
-    QTabWidget *Page2 = nullptr;
-    QWidget *TabSheet1 = nullptr; // "Right"
-    QSplitter *Splitter1 = nullptr;
-    DirectoryListBox *DirectoryListBox2 = nullptr;
-    FileListBox *FileListBox2 = nullptr;
-    TDriveSet *Drives2 = nullptr;
-    QWidget *TabSheet8 = nullptr; // "File list"
-    QListWidget *ListBox2 = nullptr;
-    QWidget *TabSheet3 = nullptr; // "Video frame"
-    QLabel *Panel7 = nullptr;     // shows "- view -" while Image1 is empty
-    TImage *Image1 = nullptr;
-    TRxGIFAnimator *RxGIFAnimator1 = nullptr;
-    QWidget *TabSheet4 = nullptr; // "CD Audio"
-    QListWidget *ListBox3 = nullptr;
+    QTabWidget *rightPages = nullptr;
+    QWidget *rightPage = nullptr; // "Right"
+    QSplitter *rightSplitter = nullptr;
+    DirectoryListBox *rightFolders = nullptr;
+    FileListBox *rightFiles = nullptr;
+    TDriveSet *rightDrives = nullptr;
+    QWidget *fileListPage = nullptr; // "File list"
+    QListWidget *fileList = nullptr;
+    QWidget *videoPage = nullptr; // "Video frame"
+    QLabel *viewPanel = nullptr;     // shows "- view -" while pictureImage is empty
+    TImage *pictureImage = nullptr;
+    TRxGIFAnimator *gifAnimator = nullptr;
+    QWidget *cdPage = nullptr; // "CD Audio"
+    QListWidget *discList = nullptr;
 
     // Position bar and status line.
-    QFrame *Panel3 = nullptr;
-    QScrollBar *ScrollBar1 = nullptr;
-    TKeloBevel *KeloBevel2 = nullptr;
-    TFlashLabel *Label3 = nullptr;
-    QFrame *Panel5 = nullptr;
-    StatusLine *StatusBar3 = nullptr;
+    QFrame *positionPanel = nullptr;
+    QScrollBar *positionBar = nullptr;
+    TKeloBevel *timeBevel = nullptr;
+    TFlashLabel *timeDisplay = nullptr;
+    QFrame *statusPanel = nullptr;
+    StatusLine *statusLine = nullptr;
 
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-    QTimer *Timer3 = nullptr;
-    QTimer *Timer4 = nullptr;
-    QTimer *Timer5 = nullptr;
-    QTimer *Timer6 = nullptr;
+    QTimer *positionTimer = nullptr;
+    QTimer *openDelayTimer = nullptr;
+    QTimer *introTimer = nullptr;
+    QTimer *skipBadTimer = nullptr;
+    QTimer *slideTimer = nullptr;
+    QTimer *autoStartTimer = nullptr;
 
     // Main menu.
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File2 = nullptr;
-    QAction *Playfile2 = nullptr;
-    QAction *Pausefile2 = nullptr;
-    QAction *Stopfile2 = nullptr;
-    QAction *Copyfile3 = nullptr;
-    QAction *Movefile3 = nullptr;
-    QAction *Renamefile4 = nullptr;
-    QAction *Makenewfolder2 = nullptr;
-    QAction *Deletefile3 = nullptr;
-    QAction *Findfiles2 = nullptr;
-    QAction *History2 = nullptr;
-    QAction *Refreshdrives2 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *View2 = nullptr;
-    QAction *Toolbar1 = nullptr;
-    QAction *Favourites1 = nullptr;
-    QAction *PageTwo1 = nullptr;
-    QAction *mScrollbar1 = nullptr;
-    QAction *MinimizeSX1 = nullptr;
-    QAction *Statusbar1 = nullptr; // hidden, no command
-    QAction *allfilter2 = nullptr; // hidden from here down
-    QAction *nextfilter2 = nullptr;
-    QAction *chdrive3 = nullptr;
-    QAction *chdrive21 = nullptr;
-    QAction *viewpanel2 = nullptr;
-    QAction *stopgraphics2 = nullptr;
-    QAction *leftpanel1 = nullptr;
-    QAction *rightpanel1 = nullptr;
-    QMenu *Options4 = nullptr;
-    QAction *Continuous1 = nullptr;
-    QAction *Repeatoneitem1 = nullptr;
-    QAction *Introduction1 = nullptr;
-    QAction *Shuffle1 = nullptr;
-    QAction *Reverseorder1 = nullptr;
-    QActionGroup *TimeMode = nullptr; // the radio pair below
-    QAction *Timeelapsed1 = nullptr;
-    QAction *Timeestimated1 = nullptr;
-    QAction *timswitch1 = nullptr; // hidden
-    QMenu *Tools2 = nullptr;
-    QAction *MultimediaConsole1 = nullptr;
-    QAction *Volumecontrol2 = nullptr;
-    QAction *Descriptions2 = nullptr;
-    QAction *Configurefavorites4 = nullptr;
-    QAction *Options5 = nullptr;
-    QMenu *Help2 = nullptr;
-    QAction *Context1 = nullptr;
-    QAction *About4 = nullptr;
+    QMenuBar *mainMenu = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *playAction = nullptr;
+    QAction *pauseAction = nullptr;
+    QAction *stopAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *moveAction = nullptr;
+    QAction *renameAction = nullptr;
+    QAction *makeFolderAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *findAction = nullptr;
+    QAction *historyAction = nullptr;
+    QAction *refreshDrivesAction = nullptr;
+    QAction *exitAction = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *toolbarAction = nullptr;
+    QAction *favoritesBarAction = nullptr;
+    QAction *rightPaneAction = nullptr;
+    QAction *positionBarAction = nullptr;
+    QAction *minimizeAction = nullptr;
+    QAction *statusBarAction = nullptr; // hidden, no command
+    QAction *allFilesAction = nullptr; // hidden from here down
+    QAction *nextFilterAction = nullptr;
+    QAction *previousDriveAction = nullptr;
+    QAction *nextDriveAction = nullptr;
+    QAction *viewPanelAction = nullptr;
+    QAction *escapeAction = nullptr;
+    QAction *leftFilesAction = nullptr;
+    QAction *rightFilesAction = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QAction *continuousAction = nullptr;
+    QAction *repeatOneAction = nullptr;
+    QAction *introAction = nullptr;
+    QAction *shuffleAction = nullptr;
+    QAction *reverseAction = nullptr;
+    QActionGroup *timeModeGroup = nullptr; // the radio pair below
+    QAction *timeElapsedAction = nullptr;
+    QAction *timeRemainingAction = nullptr;
+    QAction *timeSwitchAction = nullptr; // hidden
+    QMenu *toolsMenu = nullptr;
+    QAction *consoleAction = nullptr;
+    QAction *volumeAction = nullptr;
+    QAction *descriptionsAction = nullptr;
+    QAction *configureFavoritesAction = nullptr;
+    QAction *optionsAction = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *helpContentsAction = nullptr;
+    QAction *aboutAction = nullptr;
 
     // Pop-up menus.
-    QMenu *PopupMenu1 = nullptr; // FileListBox1
-    QAction *Copyfile1 = nullptr;
-    QAction *Movefile1 = nullptr;
-    QAction *Renamefile1 = nullptr;
-    QAction *Deletefile1 = nullptr;
-    QAction *Play1 = nullptr; // default
-    QAction *Pause1 = nullptr;
-    QAction *Stop1 = nullptr;
-    QAction *EjectCDdisk1 = nullptr;
-    QAction *Setfilter1 = nullptr;
-    QMenu *PopupMenu2 = nullptr; // DirectoryListBox1
-    QAction *Help1 = nullptr;
-    QAction *Options2 = nullptr;
-    QAction *Configurefavorites1 = nullptr;
-    QAction *Exit2 = nullptr;
-    QMenu *PopupMenu4 = nullptr; // Panel1, Panel2, Panel3
-    QAction *Toolbar2 = nullptr;
-    QAction *Favourites2 = nullptr;
-    QAction *Scrollbar2 = nullptr;
-    QMenu *PopupMenu5 = nullptr; // FileListBox2
-    QAction *Run1 = nullptr; // default
-    QAction *Copy1 = nullptr;
-    QAction *Move1 = nullptr;
-    QAction *Renamefile3 = nullptr;
-    QAction *Delete1 = nullptr;
-    QAction *Getthisdirectory1 = nullptr;
-    QAction *Setfilter2 = nullptr;
-    QMenu *PopupMenu6 = nullptr; // DirectoryListBox2
-    QAction *Createdirectory1 = nullptr;
-    QAction *Getthisdirectory2 = nullptr;
+    QMenu *leftFilesMenu = nullptr; // leftFiles
+    QAction *leftCopyAction = nullptr;
+    QAction *leftMoveAction = nullptr;
+    QAction *leftRenameAction = nullptr;
+    QAction *leftDeleteAction = nullptr;
+    QAction *leftPlayAction = nullptr; // default
+    QAction *leftPauseAction = nullptr;
+    QAction *leftStopAction = nullptr;
+    QAction *ejectAction = nullptr;
+    QAction *leftSetFilterAction = nullptr;
+    QMenu *leftFoldersMenu = nullptr; // leftFolders
+    QAction *helpAction = nullptr;
+    QAction *leftOptionsAction = nullptr;
+    QAction *leftConfigureFavoritesAction = nullptr;
+    QAction *leftExitAction = nullptr;
+    QMenu *barsMenu = nullptr; // toolbar, favoritesBar, positionPanel
+    QAction *barsToolbarAction = nullptr;
+    QAction *barsFavoritesAction = nullptr;
+    QAction *barsPositionBarAction = nullptr;
+    QMenu *rightFilesMenu = nullptr; // rightFiles
+    QAction *runAction = nullptr; // default
+    QAction *rightCopyAction = nullptr;
+    QAction *rightMoveAction = nullptr;
+    QAction *rightRenameAction = nullptr;
+    QAction *rightDeleteAction = nullptr;
+    QAction *rightGetFolderAction = nullptr;
+    QAction *rightSetFilterAction = nullptr;
+    QMenu *rightFoldersMenu = nullptr; // rightFolders
+    QAction *rightMakeFolderAction = nullptr;
+    QAction *rightFoldersGetFolderAction = nullptr;
+
+    // Every part with its object name: the form's component name, which
+    // tests, stored window settings and styles find it by. setupUi gives
+    // the names; `visit` is called as visit(part, name).
+    template <typename Visit>
+    void forEachPart(Visit visit) const
+    {
+        visit(topBevel, "KeloBevel3");
+        visit(toolbar, "Panel1");
+        visit(playButton, "RxSpeedButton1");
+        visit(pauseButton, "RxSpeedButton2");
+        visit(stopButton, "RxSpeedButton3");
+        visit(goToButton, "RxSpeedButton4");
+        visit(addFavoriteButton, "RxSpeedButton5");
+        visit(copyButton, "RxSpeedButton8");
+        visit(moveButton, "RxSpeedButton9");
+        visit(makeFolderButton, "RxSpeedButton10");
+        visit(deleteButton, "RxSpeedButton11");
+        visit(volumeButton, "RxSpeedButton6");
+        visit(findButton, "RxSpeedButton16");
+        visit(optionsButton, "RxSpeedButton7");
+        visit(modeSeparator, "KeloBevel1");
+        visit(continuousButton, "RxSpeedButton12");
+        visit(repeatOneButton, "AutoRepeat");
+        visit(introButton, "RxSpeedButton13");
+        visit(shuffleButton, "RxSpeedButton14");
+        visit(reverseButton, "RxSpeedButton15");
+        visit(favoritesBar, "Panel2");
+        visit(goLabel, "ExLabel2");
+        visit(favoritesBox, "FavoritesBox");
+        visit(filterBox, "FilterComboBox1");
+        visit(deviceTypeBox, "ComboBox1");
+        visit(selectedFileField, "Edit1");
+        visit(clientArea, "Panel4");
+        visit(pageSplitter, "Splitter3");
+        visit(leftPages, "Page1");
+        visit(leftPage, "TabSheet2");
+        visit(leftSplitter, "Splitter2");
+        visit(leftFolders, "DirectoryListBox1");
+        visit(leftFiles, "FileListBox1");
+        visit(leftDrives, "Drives1");
+        visit(historyPage, "TabSheet5");
+        visit(historyList, "HistoryList");
+        visit(consolePage, "TabSheet6");
+        visit(consoleOutput, "Memo1");
+        visit(consolePanel, "Panel10");
+        visit(consoleCommandLine, "Edit2");
+        visit(rightPages, "Page2");
+        visit(rightPage, "TabSheet1");
+        visit(rightSplitter, "Splitter1");
+        visit(rightFolders, "DirectoryListBox2");
+        visit(rightFiles, "FileListBox2");
+        visit(rightDrives, "Drives2");
+        visit(fileListPage, "TabSheet8");
+        visit(fileList, "ListBox2");
+        visit(videoPage, "TabSheet3");
+        visit(viewPanel, "Panel7");
+        visit(pictureImage, "Image1");
+        visit(gifAnimator, "RxGIFAnimator1");
+        visit(cdPage, "TabSheet4");
+        visit(discList, "ListBox3");
+        visit(positionPanel, "Panel3");
+        visit(positionBar, "ScrollBar1");
+        visit(timeBevel, "KeloBevel2");
+        visit(timeDisplay, "Label3");
+        visit(statusPanel, "Panel5");
+        visit(statusLine, "StatusBar3");
+        visit(positionTimer, "Timer1");
+        visit(openDelayTimer, "Timer2");
+        visit(introTimer, "Timer3");
+        visit(skipBadTimer, "Timer4");
+        visit(slideTimer, "Timer5");
+        visit(autoStartTimer, "Timer6");
+        visit(mainMenu, "MainMenu1");
+        visit(fileMenu, "File2");
+        visit(playAction, "Playfile2");
+        visit(pauseAction, "Pausefile2");
+        visit(stopAction, "Stopfile2");
+        visit(copyAction, "Copyfile3");
+        visit(moveAction, "Movefile3");
+        visit(renameAction, "Renamefile4");
+        visit(makeFolderAction, "Makenewfolder2");
+        visit(deleteAction, "Deletefile3");
+        visit(findAction, "Findfiles2");
+        visit(historyAction, "History2");
+        visit(refreshDrivesAction, "Refreshdrives2");
+        visit(exitAction, "Exit1");
+        visit(viewMenu, "View2");
+        visit(toolbarAction, "Toolbar1");
+        visit(favoritesBarAction, "Favourites1");
+        visit(rightPaneAction, "PageTwo1");
+        visit(positionBarAction, "mScrollbar1");
+        visit(minimizeAction, "MinimizeSX1");
+        visit(statusBarAction, "Statusbar1");
+        visit(allFilesAction, "allfilter2");
+        visit(nextFilterAction, "nextfilter2");
+        visit(previousDriveAction, "chdrive3");
+        visit(nextDriveAction, "chdrive21");
+        visit(viewPanelAction, "viewpanel2");
+        visit(escapeAction, "stopgraphics2");
+        visit(leftFilesAction, "leftpanel1");
+        visit(rightFilesAction, "rightpanel1");
+        visit(optionsMenu, "Options4");
+        visit(continuousAction, "Continuous1");
+        visit(repeatOneAction, "Repeatoneitem1");
+        visit(introAction, "Introduction1");
+        visit(shuffleAction, "Shuffle1");
+        visit(reverseAction, "Reverseorder1");
+        visit(timeModeGroup, "TimeMode");
+        visit(timeElapsedAction, "Timeelapsed1");
+        visit(timeRemainingAction, "Timeestimated1");
+        visit(timeSwitchAction, "timswitch1");
+        visit(toolsMenu, "Tools2");
+        visit(consoleAction, "MultimediaConsole1");
+        visit(volumeAction, "Volumecontrol2");
+        visit(descriptionsAction, "Descriptions2");
+        visit(configureFavoritesAction, "Configurefavorites4");
+        visit(optionsAction, "Options5");
+        visit(helpMenu, "Help2");
+        visit(helpContentsAction, "Context1");
+        visit(aboutAction, "About4");
+        visit(leftFilesMenu, "PopupMenu1");
+        visit(leftCopyAction, "Copyfile1");
+        visit(leftMoveAction, "Movefile1");
+        visit(leftRenameAction, "Renamefile1");
+        visit(leftDeleteAction, "Deletefile1");
+        visit(leftPlayAction, "Play1");
+        visit(leftPauseAction, "Pause1");
+        visit(leftStopAction, "Stop1");
+        visit(ejectAction, "EjectCDdisk1");
+        visit(leftSetFilterAction, "Setfilter1");
+        visit(leftFoldersMenu, "PopupMenu2");
+        visit(helpAction, "Help1");
+        visit(leftOptionsAction, "Options2");
+        visit(leftConfigureFavoritesAction, "Configurefavorites1");
+        visit(leftExitAction, "Exit2");
+        visit(barsMenu, "PopupMenu4");
+        visit(barsToolbarAction, "Toolbar2");
+        visit(barsFavoritesAction, "Favourites2");
+        visit(barsPositionBarAction, "Scrollbar2");
+        visit(rightFilesMenu, "PopupMenu5");
+        visit(runAction, "Run1");
+        visit(rightCopyAction, "Copy1");
+        visit(rightMoveAction, "Move1");
+        visit(rightRenameAction, "Renamefile3");
+        visit(rightDeleteAction, "Delete1");
+        visit(rightGetFolderAction, "Getthisdirectory1");
+        visit(rightSetFilterAction, "Setfilter2");
+        visit(rightFoldersMenu, "PopupMenu6");
+        visit(rightMakeFolderAction, "Createdirectory1");
+        visit(rightFoldersGetFolderAction, "Getthisdirectory2");
+    }
 
     // Builds everything on `form` at the design size.
     void setupUi(QMainWindow *form);
@@ -212,7 +364,7 @@ struct MainWindowUi {
     QList<QToolButton *> toolButtons() const;
     // The pop-up menus, in number order.
     QList<QMenu *> popupMenus() const;
-    // Drives1, DirectoryListBox1, FileListBox1; Drives2, DirectoryListBox2, FileListBox2.
+    // leftDrives, leftFolders, leftFiles; rightDrives, rightFolders, rightFiles.
     Pane leftPane() const;
     Pane rightPane() const;
 

@@ -31,19 +31,19 @@ PictureView::PictureView(const Settings &settings, PictureViewParts parts, Pictu
 
 void PictureView::applyImageOptions()
 {
-    m_parts.Image1->setIncrementalDisplay(m_settings.IncrementalDisplay);
-    m_parts.Image1->setStretch(m_settings.Stretch);
-    m_parts.Image1->setCenter(m_settings.Centered);
+    m_parts.pictureImage->setIncrementalDisplay(m_settings.IncrementalDisplay);
+    m_parts.pictureImage->setStretch(m_settings.Stretch);
+    m_parts.pictureImage->setCenter(m_settings.Centered);
 }
 
 QString PictureView::showPicture(const QString &path)
 {
-    TImage *image = m_parts.Image1;
-    TRxGIFAnimator *gif = m_parts.RxGIFAnimator1;
+    TImage *image = m_parts.pictureImage;
+    TRxGIFAnimator *gif = m_parts.gifAnimator;
     gif->hide();
     image->show();
     image->setStretch(m_settings.Stretch);
-    m_parts.Page2->setCurrentWidget(m_parts.TabSheet3);
+    m_parts.rightPages->setCurrentWidget(m_parts.videoPage);
 
     const QString ext = upperExtension(path);
     PictureError error = PictureError::None;
@@ -89,7 +89,7 @@ QString PictureView::showPicture(const QString &path)
 
 void PictureView::showJpeg(const QByteArray &data)
 {
-    TImage *image = m_parts.Image1;
+    TImage *image = m_parts.pictureImage;
     JpegDecoder::RowsDecoded onRows;
     if (image->incrementalDisplay() && image->isVisible()) {
         m_sincePartial.start();

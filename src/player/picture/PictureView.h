@@ -16,10 +16,10 @@ class TRxGIFAnimator;
 
 // The parts of the main window a picture is shown in.
 struct PictureViewParts {
-    QTabWidget *Page2 = nullptr;
-    QWidget *TabSheet3 = nullptr; // "Video frame"
-    TImage *Image1 = nullptr;
-    TRxGIFAnimator *RxGIFAnimator1 = nullptr;
+    QTabWidget *rightPages = nullptr;
+    QWidget *videoPage = nullptr; // "Video frame"
+    TImage *pictureImage = nullptr;
+    TRxGIFAnimator *gifAnimator = nullptr;
 };
 
 // Shows picture files in the view panel. No failure is reported: what stays
@@ -31,7 +31,7 @@ public:
     // Shows the picture file and returns the caption line
     // "File: %s (%dx%d - %s)".
     QString showPicture(const QString &path);
-    // Stretch, Centered and IncrementalDisplay onto Image1.
+    // Stretch, Centered and IncrementalDisplay onto pictureImage.
     void applyImageOptions();
 
 private:

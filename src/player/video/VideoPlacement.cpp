@@ -28,9 +28,9 @@ void VideoPlacement::placeVideo(const QString &path)
     m_device.setTimeFormat(media::TimeFormat::Milliseconds);
     TAviWin *window = m_parts.videoWindow;
     if (m_settings.AlwaysVideoPanel) {
-        m_device.setDisplayWindow(m_parts.Panel7);
+        m_device.setDisplayWindow(m_parts.viewPanel);
         m_device.setDisplayRect(NaturalSizeAtOrigin);
-        m_parts.Page2->setCurrentWidget(m_parts.TabSheet3);
+        m_parts.rightPages->setCurrentWidget(m_parts.videoPage);
         window->hide();
     } else {
         m_device.setDisplayWindow(window->Panel1);

@@ -17,9 +17,9 @@ class MediaDevice;
 // Where an opened video is drawn: the video window or, with
 // AlwaysVideoPanel, the view panel of the main window.
 struct VideoPlacementParts {
-    QTabWidget *Page2 = nullptr;
-    QWidget *TabSheet3 = nullptr; // "Video frame"
-    QWidget *Panel7 = nullptr;
+    QTabWidget *rightPages = nullptr;
+    QWidget *videoPage = nullptr; // "Video frame"
+    QWidget *viewPanel = nullptr;
     TAviWin *videoWindow = nullptr;
     QWidget *mainWindow = nullptr; // keeps the keyboard focus
 };

@@ -9,7 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/fs/FileUrl.h"
 #include "player/PlayerController.h"
-#include "player/RemotePlayer.h"
+#include "app/desktop/RemotePlayer.h"
 
 #include <QDropEvent>
 #include <QMap>
@@ -105,7 +105,7 @@ struct DropRig {
     QStringList leftItems() const
     {
         QStringList items;
-        const FileListBox *files = form->ui().FileListBox1;
+        const FileListBox *files = form->ui().leftFiles;
         for (int i = 0; i < files->count(); ++i)
             items.append(files->itemText(i));
         return items;
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         DropRig rig(1, 0, false);
         QVERIFY(!rig.drop({"a.wav"}));
-        QVERIFY(!rig.drop({"a.wav"}, rig.form->ui().FileListBox2->viewport()));
+        QVERIFY(!rig.drop({"a.wav"}, rig.form->ui().rightFiles->viewport()));
         QCOMPARE(rig.leftItems(), QStringList());
     }
 
@@ -130,8 +130,8 @@ private Q_SLOTS:
         // The right pane takes only the left list's drags itself; other
         // programs' drags reach the window through it.
         DropRig rig(1, 0);
-        QVERIFY(rig.drop({"a.wav"}, rig.form->ui().FileListBox2->viewport()));
-        QVERIFY(rig.drop({"a.wav"}, rig.form->ui().DirectoryListBox1->viewport()));
+        QVERIFY(rig.drop({"a.wav"}, rig.form->ui().rightFiles->viewport()));
+        QVERIFY(rig.drop({"a.wav"}, rig.form->ui().leftFolders->viewport()));
         QVERIFY(!rig.drop({"https://example.org/a.wav"}));
     }
 
@@ -141,8 +141,8 @@ private Q_SLOTS:
         QVERIFY(rig.drop({"notes.txt", LatinName, "a.wav"}));
         const QStringList expected{rig.dropped(LatinName), rig.dropped("a.wav")};
         QCOMPARE(rig.leftItems(), expected);
-        QCOMPARE(rig.form->ui().FileListBox1->fileName(), rig.dropped(LatinName));
-        QCOMPARE(rig.form->ui().DirectoryListBox1->directory(), rig.left);
+        QCOMPARE(rig.form->ui().leftFiles->fileName(), rig.dropped(LatinName));
+        QCOMPARE(rig.form->ui().leftFolders->directory(), rig.left);
     }
 
     void copyOrMoveIntoRightFolder_data()
@@ -160,8 +160,8 @@ private Q_SLOTS:
         DropRig rig(2, mode);
         // The left list's selection plays no part.
         writeFile(rig.left + QStringLiteral("/selected.wav"), "RIFF-s");
-        rig.form->ui().FileListBox1->reread();
-        rig.form->ui().FileListBox1->setItemIndex(0);
+        rig.form->ui().leftFiles->reread();
+        rig.form->ui().leftFiles->setItemIndex(0);
 
         QVERIFY(rig.drop({LatinName, "notes.txt"}));
         QCOMPARE(rig.prompts, (QStringList{"Confirm", "Confirm"}));
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(readFile(rig.right + QStringLiteral("/selected.wav")), QByteArray("<missing>"));
         QCOMPARE(readFile(rig.dropped(LatinName)) != "<missing>", sourcesKept);
         QCOMPARE(readFile(rig.dropped("notes.txt")) != "<missing>", sourcesKept);
-        QVERIFY(rig.form->ui().FileListBox2->indexOf(QStringLiteral("notes.txt")) >= 0);
+        QVERIFY(rig.form->ui().rightFiles->indexOf(QStringLiteral("notes.txt")) >= 0);
     }
 
     void askModeChangesNothing()
@@ -204,10 +204,10 @@ private Q_SLOTS:
         } else {
             QVERIFY(rig.drop({"notes.txt", file}));
         }
-        QCOMPARE(rig.form->ui().DirectoryListBox1->directory(), rig.solo);
-        QCOMPARE(rig.form->ui().FileListBox1->fileName(), file);
+        QCOMPARE(rig.form->ui().leftFolders->directory(), rig.solo);
+        QCOMPARE(rig.form->ui().leftFiles->fileName(), file);
         QCOMPARE(rig.form->player().state().CurrentFile, file);
-        QVERIFY(!rig.form->ui().Timer2->isActive());
+        QVERIFY(!rig.form->ui().openDelayTimer->isActive());
         QVERIFY(rig.prompts.isEmpty());
     }
 
@@ -215,8 +215,8 @@ private Q_SLOTS:
     {
         DropRig rig(3, 0);
         QVERIFY(rig.drop({"notes.txt", LatinName, "a.wav"}));
-        QCOMPARE(rig.form->ui().DirectoryListBox1->directory(), rig.from);
-        QCOMPARE(rig.form->ui().FileListBox1->fileName(), rig.dropped(LatinName));
+        QCOMPARE(rig.form->ui().leftFolders->directory(), rig.from);
+        QCOMPARE(rig.form->ui().leftFiles->fileName(), rig.dropped(LatinName));
     }
 };
 

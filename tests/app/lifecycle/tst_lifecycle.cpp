@@ -89,7 +89,7 @@ private Q_SLOTS:
         app.form->show();
         QCoreApplication::processEvents();
         prompts.captions.clear();
-        app.form->ui().Panel1->hide();
+        app.form->ui().toolbar->hide();
 
         app.form->close();
         QCOMPARE(prompts.captions, QStringList{QStringLiteral("Dear user,")});
@@ -141,7 +141,7 @@ private Q_SLOTS:
             stored.insert("Options/IsFirst", isFirst);
         Started app(stored);
         app.form->show();
-        QTRY_COMPARE(app.form->ui().Page1->currentWidget(), app.form->ui().TabSheet2);
+        QTRY_COMPARE(app.form->ui().leftPages->currentWidget(), app.form->ui().leftPage);
         QCoreApplication::processEvents();
         QCOMPARE(prompts.captions.contains(QStringLiteral("Welcome to Sonavex!")), welcome);
     }

@@ -36,12 +36,12 @@ int main(int argc, char *argv[])
     sonavex::applyPaneWidths(ui, settings);
     sonavex::connectCommands(ui, &form, commands);
 
-    if (ui.FilterComboBox1->count() == 0)
-        ui.FilterComboBox1->addItem(QStringLiteral("Sound files (*.wav;*.mid;*.rmi)"));
-    if (ui.Drives1->count() == 0) {
+    if (ui.filterBox->count() == 0)
+        ui.filterBox->addItem(QStringLiteral("Sound files (*.wav;*.mid;*.rmi)"));
+    if (ui.leftDrives->count() == 0) {
         for (const char *drive : {"C:", "D:"}) {
-            ui.Drives1->addTab(QLatin1String(drive));
-            ui.Drives2->addTab(QLatin1String(drive));
+            ui.leftDrives->addTab(QLatin1String(drive));
+            ui.rightDrives->addTab(QLatin1String(drive));
         }
     }
     form.move(0, 0);

@@ -85,27 +85,27 @@ void TestMainWindowView::designLayout()
         QVERIFY(!timer->isActive());
         QCOMPARE(timer->isSingleShot(), i != 1);
     }
-    QCOMPARE(rig.ui.Timer6->interval(), 1000);
-    QCOMPARE(rig.ui.Label3->text(), QStringLiteral("00:00"));
-    QCOMPARE(rig.ui.StatusBar3->simpleText(), QStringLiteral("Welcome to Sonavex! Press F9 to configure SX."));
-    QCOMPARE(rig.ui.ComboBox1->count(), 13);
-    QCOMPARE(rig.ui.Page1->tabText(2), QStringLiteral("MMConsole"));
-    QCOMPARE(rig.ui.Page2->tabText(3), QStringLiteral("CD Audio"));
-    QVERIFY(rig.ui.Edit1->isHidden());
-    QVERIFY(rig.ui.allfilter2->isVisible() == false);
-    QCOMPARE(rig.ui.PopupMenu5->defaultAction(), rig.ui.Run1);
-    QCOMPARE(rig.ui.RxSpeedButton1->size(), QSize(37, 34));
-    QCOMPARE(rig.ui.RxSpeedButton1->text(), QStringLiteral("play"));
-    QVERIFY(rig.ui.RxSpeedButton1->toolTip().isEmpty());
-    QCOMPARE(rig.ui.RxSpeedButton1->statusTip(), QStringLiteral("Play [Enter]"));
-    QVERIFY(rig.ui.Timeelapsed1->isChecked());
+    QCOMPARE(rig.ui.autoStartTimer->interval(), 1000);
+    QCOMPARE(rig.ui.timeDisplay->text(), QStringLiteral("00:00"));
+    QCOMPARE(rig.ui.statusLine->simpleText(), QStringLiteral("Welcome to Sonavex! Press F9 to configure SX."));
+    QCOMPARE(rig.ui.deviceTypeBox->count(), 13);
+    QCOMPARE(rig.ui.leftPages->tabText(2), QStringLiteral("MMConsole"));
+    QCOMPARE(rig.ui.rightPages->tabText(3), QStringLiteral("CD Audio"));
+    QVERIFY(rig.ui.selectedFileField->isHidden());
+    QVERIFY(rig.ui.allFilesAction->isVisible() == false);
+    QCOMPARE(rig.ui.rightFilesMenu->defaultAction(), rig.ui.runAction);
+    QCOMPARE(rig.ui.playButton->size(), QSize(37, 34));
+    QCOMPARE(rig.ui.playButton->text(), QStringLiteral("play"));
+    QVERIFY(rig.ui.playButton->toolTip().isEmpty());
+    QCOMPARE(rig.ui.playButton->statusTip(), QStringLiteral("Play [Enter]"));
+    QVERIFY(rig.ui.timeElapsedAction->isChecked());
 
     // The window opens with a control focused, not a tool button; the
     // buttons are still reached with Tab.
     rig.start();
     QVERIFY(QApplication::focusWidget());
     QVERIFY(!qobject_cast<QToolButton *>(QApplication::focusWidget()));
-    QCOMPARE(rig.ui.RxSpeedButton5->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(rig.ui.addFavoriteButton->focusPolicy(), Qt::TabFocus);
 }
 
 // Hide the toolbar, hide the favourites bar, show the favourites bar, show
@@ -114,40 +114,40 @@ void TestMainWindowView::toolbarEndsAboveFavourites()
 {
     ViewRig rig;
     for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_2, Qt::Key_1})
-        rig.press(rig.ui.FileListBox1, key, Qt::ControlModifier);
-    QVERIFY(rig.ui.Panel1->isVisible());
-    QVERIFY(rig.ui.Panel2->isVisible());
-    QTRY_VERIFY(rig.ui.Panel1->geometry().bottom() < rig.ui.Panel2->geometry().top());
-    QVERIFY(rig.ui.KeloBevel3->geometry().bottom() < rig.ui.Panel1->geometry().top());
-    QVERIFY(rig.ui.Toolbar1->isChecked());
-    QVERIFY(rig.ui.Favourites1->isChecked());
-    QVERIFY(rig.ui.Toolbar2->isChecked());
+        rig.press(rig.ui.leftFiles, key, Qt::ControlModifier);
+    QVERIFY(rig.ui.toolbar->isVisible());
+    QVERIFY(rig.ui.favoritesBar->isVisible());
+    QTRY_VERIFY(rig.ui.toolbar->geometry().bottom() < rig.ui.favoritesBar->geometry().top());
+    QVERIFY(rig.ui.topBevel->geometry().bottom() < rig.ui.toolbar->geometry().top());
+    QVERIFY(rig.ui.toolbarAction->isChecked());
+    QVERIFY(rig.ui.favoritesBarAction->isChecked());
+    QVERIFY(rig.ui.barsToolbarAction->isChecked());
 }
 
 void TestMainWindowView::marksFollowTheBars()
 {
     ViewRig rig;
-    rig.press(rig.ui.FileListBox1, Qt::Key_1, Qt::ControlModifier);
-    QVERIFY(rig.ui.Panel1->isHidden());
-    QVERIFY(!rig.ui.Toolbar1->isChecked());
-    QVERIFY(!rig.ui.Toolbar2->isChecked());
+    rig.press(rig.ui.leftFiles, Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(rig.ui.toolbar->isHidden());
+    QVERIFY(!rig.ui.toolbarAction->isChecked());
+    QVERIFY(!rig.ui.barsToolbarAction->isChecked());
 
-    rig.press(rig.ui.FileListBox1, Qt::Key_2, Qt::ControlModifier);
-    QVERIFY(rig.ui.Panel2->isHidden());
-    QVERIFY(!rig.ui.Favourites1->isChecked());
+    rig.press(rig.ui.leftFiles, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(rig.ui.favoritesBar->isHidden());
+    QVERIFY(!rig.ui.favoritesBarAction->isChecked());
 
     // A bar changed behind the menu's back: opening the menu corrects the marks.
-    rig.ui.Panel1->show();
+    rig.ui.toolbar->show();
     rig.view.View1Click();
-    QVERIFY(rig.ui.Toolbar1->isChecked());
-    QVERIFY(!rig.ui.Favourites1->isChecked());
-    QVERIFY(rig.ui.PageTwo1->isChecked());
-    QVERIFY(rig.ui.mScrollbar1->isChecked());
-    rig.ui.Panel3->hide();
+    QVERIFY(rig.ui.toolbarAction->isChecked());
+    QVERIFY(!rig.ui.favoritesBarAction->isChecked());
+    QVERIFY(rig.ui.rightPaneAction->isChecked());
+    QVERIFY(rig.ui.positionBarAction->isChecked());
+    rig.ui.positionPanel->hide();
     rig.view.PopupMenu4Popup();
-    QVERIFY(rig.ui.Toolbar2->isChecked());
-    QVERIFY(!rig.ui.Favourites2->isChecked());
-    QVERIFY(!rig.ui.Scrollbar2->isChecked());
+    QVERIFY(rig.ui.barsToolbarAction->isChecked());
+    QVERIFY(!rig.ui.barsFavoritesAction->isChecked());
+    QVERIFY(!rig.ui.barsPositionBarAction->isChecked());
 }
 
 void TestMainWindowView::secondPanelFalseStart()
@@ -155,59 +155,59 @@ void TestMainWindowView::secondPanelFalseStart()
     Settings settings = allBarsShown();
     settings.SecondPanel = false;
     ViewRig rig(settings);
-    QVERIFY(rig.ui.Page2->isHidden());
+    QVERIFY(rig.ui.rightPages->isHidden());
     rig.view.View1Click();
-    QVERIFY(!rig.ui.PageTwo1->isChecked());
+    QVERIFY(!rig.ui.rightPaneAction->isChecked());
 
-    rig.press(rig.ui.FileListBox1, Qt::Key_3, Qt::ControlModifier);
-    QVERIFY(rig.ui.Page2->isVisible());
-    QVERIFY(rig.ui.Splitter1->isVisible());
-    QVERIFY(rig.ui.PageTwo1->isChecked());
+    rig.press(rig.ui.leftFiles, Qt::Key_3, Qt::ControlModifier);
+    QVERIFY(rig.ui.rightPages->isVisible());
+    QVERIFY(rig.ui.rightSplitter->isVisible());
+    QVERIFY(rig.ui.rightPaneAction->isChecked());
 
-    rig.press(rig.ui.FileListBox1, Qt::Key_3, Qt::ControlModifier);
-    QVERIFY(rig.ui.Page2->isHidden());
-    QVERIFY(rig.ui.Splitter1->isHidden());
-    QVERIFY(!rig.ui.PageTwo1->isChecked());
-    QVERIFY(rig.ui.Splitter3->isVisible());
+    rig.press(rig.ui.leftFiles, Qt::Key_3, Qt::ControlModifier);
+    QVERIFY(rig.ui.rightPages->isHidden());
+    QVERIFY(rig.ui.rightSplitter->isHidden());
+    QVERIFY(!rig.ui.rightPaneAction->isChecked());
+    QVERIFY(rig.ui.pageSplitter->isVisible());
 }
 
 void TestMainWindowView::scrollbarFromTheBarsPopup()
 {
     ViewRig rig;
-    rig.press(rig.ui.FavoritesBox, Qt::Key_4, Qt::ControlModifier);
-    QVERIFY(rig.ui.Panel3->isHidden());
-    QVERIFY(!rig.ui.mScrollbar1->isChecked());
-    QVERIFY(!rig.ui.Scrollbar2->isChecked());
+    rig.press(rig.ui.favoritesBox, Qt::Key_4, Qt::ControlModifier);
+    QVERIFY(rig.ui.positionPanel->isHidden());
+    QVERIFY(!rig.ui.positionBarAction->isChecked());
+    QVERIFY(!rig.ui.barsPositionBarAction->isChecked());
     QCOMPARE(rig.ran, QStringList());
 }
 
 void TestMainWindowView::paneSwitching()
 {
     ViewRig rig;
-    rig.ui.Page1->setCurrentWidget(rig.ui.TabSheet5);
-    rig.ui.Page2->setCurrentWidget(rig.ui.TabSheet8);
-    rig.press(rig.ui.HistoryList, Qt::Key_F2, Qt::ControlModifier);
-    QCOMPARE(rig.ui.Page2->currentWidget(), rig.ui.TabSheet1);
-    QCOMPARE(QApplication::focusWidget(), rig.ui.FileListBox2);
+    rig.ui.leftPages->setCurrentWidget(rig.ui.historyPage);
+    rig.ui.rightPages->setCurrentWidget(rig.ui.fileListPage);
+    rig.press(rig.ui.historyList, Qt::Key_F2, Qt::ControlModifier);
+    QCOMPARE(rig.ui.rightPages->currentWidget(), rig.ui.rightPage);
+    QCOMPARE(QApplication::focusWidget(), rig.ui.rightFiles);
 
-    rig.press(rig.ui.FileListBox2, Qt::Key_F1, Qt::ControlModifier);
-    QCOMPARE(rig.ui.Page1->currentWidget(), rig.ui.TabSheet2);
-    QCOMPARE(QApplication::focusWidget(), rig.ui.FileListBox1);
+    rig.press(rig.ui.rightFiles, Qt::Key_F1, Qt::ControlModifier);
+    QCOMPARE(rig.ui.leftPages->currentWidget(), rig.ui.leftPage);
+    QCOMPARE(QApplication::focusWidget(), rig.ui.leftFiles);
 
     // The right pane hidden: the focus stays.
     rig.view.Pagetwo1Click();
-    rig.press(rig.ui.FileListBox1, Qt::Key_F2, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), rig.ui.FileListBox1);
+    rig.press(rig.ui.leftFiles, Qt::Key_F2, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), rig.ui.leftFiles);
 }
 
 void TestMainWindowView::consoleLineFollowsItsPanel()
 {
     ViewRig rig;
-    rig.ui.Page1->setCurrentWidget(rig.ui.TabSheet6);
-    QTRY_COMPARE(rig.ui.Edit2->width(), rig.ui.Panel10->width() - 2);
+    rig.ui.leftPages->setCurrentWidget(rig.ui.consolePage);
+    QTRY_COMPARE(rig.ui.consoleCommandLine->width(), rig.ui.consolePanel->width() - 2);
     rig.form.resize(800, 450);
-    QTRY_COMPARE(rig.ui.Panel10->width() > 300, true);
-    QCOMPARE(rig.ui.Edit2->width(), rig.ui.Panel10->width() - 2);
+    QTRY_COMPARE(rig.ui.consolePanel->width() > 300, true);
+    QCOMPARE(rig.ui.consoleCommandLine->width(), rig.ui.consolePanel->width() - 2);
 }
 
 void TestMainWindowView::startupSteps()
@@ -219,20 +219,20 @@ void TestMainWindowView::startupSteps()
     settings.Panel2 = true;
 
     applyTimeDisplaySize(rig.ui);
-    QCOMPARE(rig.ui.Label3->width(), 141);
+    QCOMPARE(rig.ui.timeDisplay->width(), 141);
 
     applyPageTabs(rig.ui, settings);
-    QVERIFY(rig.ui.Page1->isTabVisible(rig.ui.Page1->indexOf(rig.ui.TabSheet5)));
-    QVERIFY(!rig.ui.Page1->isTabVisible(rig.ui.Page1->indexOf(rig.ui.TabSheet6)));
+    QVERIFY(rig.ui.leftPages->isTabVisible(rig.ui.leftPages->indexOf(rig.ui.historyPage)));
+    QVERIFY(!rig.ui.leftPages->isTabVisible(rig.ui.leftPages->indexOf(rig.ui.consolePage)));
     settings.ShowMMConsole = true;
     applyPageTabs(rig.ui, settings);
-    QVERIFY(rig.ui.Page1->isTabVisible(rig.ui.Page1->indexOf(rig.ui.TabSheet6)));
+    QVERIFY(rig.ui.leftPages->isTabVisible(rig.ui.leftPages->indexOf(rig.ui.consolePage)));
 
     applyPanelVisibility(rig.ui, settings);
-    QVERIFY(rig.ui.Panel1->isHidden());
-    QVERIFY(!rig.ui.Panel2->isHidden());
-    QVERIFY(rig.ui.Panel3->isHidden());
-    QVERIFY(rig.ui.Page2->isHidden());
+    QVERIFY(rig.ui.toolbar->isHidden());
+    QVERIFY(!rig.ui.favoritesBar->isHidden());
+    QVERIFY(rig.ui.positionPanel->isHidden());
+    QVERIFY(rig.ui.rightPages->isHidden());
 }
 
 void TestMainWindowView::paneWidths()
@@ -244,9 +244,9 @@ void TestMainWindowView::paneWidths()
     settings.Page2Width = 250;
     applyPaneWidths(rig.ui, settings);
     rig.start();
-    QCOMPARE(rig.ui.DirectoryListBox1->width(), 133);
-    QCOMPARE(rig.ui.DirectoryListBox2->width(), 90);
-    QCOMPARE(rig.ui.Page2->width(), 250);
+    QCOMPARE(rig.ui.leftFolders->width(), 133);
+    QCOMPARE(rig.ui.rightFolders->width(), 90);
+    QCOMPARE(rig.ui.rightPages->width(), 250);
 
     // Page2Width counts only with the right pane shown.
     settings.Dir2Width = 0;
@@ -254,29 +254,29 @@ void TestMainWindowView::paneWidths()
     settings.SecondPanel = false;
     applyPaneWidths(rig.ui, settings);
     QCoreApplication::processEvents();
-    QCOMPARE(rig.ui.Page2->width(), 250);
+    QCOMPARE(rig.ui.rightPages->width(), 250);
 }
 
 void TestMainWindowView::playModeButtonsExcludeEachOther()
 {
     WindowRig rig;
-    rig.ui.RxSpeedButton12->setChecked(true);
-    rig.ui.RxSpeedButton14->setChecked(true);
-    rig.ui.AutoRepeat->setChecked(true);
+    rig.ui.continuousButton->setChecked(true);
+    rig.ui.shuffleButton->setChecked(true);
+    rig.ui.repeatOneButton->setChecked(true);
     // Repeat one item releases continuous play.
-    QVERIFY(rig.ui.AutoRepeat->isChecked());
-    QVERIFY(!rig.ui.RxSpeedButton12->isChecked());
-    QVERIFY(!rig.ui.RxSpeedButton13->isChecked());
-    QVERIFY(rig.ui.RxSpeedButton14->isChecked());
+    QVERIFY(rig.ui.repeatOneButton->isChecked());
+    QVERIFY(!rig.ui.continuousButton->isChecked());
+    QVERIFY(!rig.ui.introButton->isChecked());
+    QVERIFY(rig.ui.shuffleButton->isChecked());
 
     rig.start();
-    QTest::mouseClick(rig.ui.RxSpeedButton12, Qt::LeftButton);
-    QVERIFY(rig.ui.RxSpeedButton12->isChecked());
-    QVERIFY(!rig.ui.AutoRepeat->isChecked());
+    QTest::mouseClick(rig.ui.continuousButton, Qt::LeftButton);
+    QVERIFY(rig.ui.continuousButton->isChecked());
+    QVERIFY(!rig.ui.repeatOneButton->isChecked());
     QCOMPARE(rig.ran, QStringList{"Continuous1Click"});
     // Each group may have no button down.
-    QTest::mouseClick(rig.ui.RxSpeedButton12, Qt::LeftButton);
-    QVERIFY(!rig.ui.RxSpeedButton12->isChecked());
+    QTest::mouseClick(rig.ui.continuousButton, Qt::LeftButton);
+    QVERIFY(!rig.ui.continuousButton->isChecked());
 }
 
 void TestMainWindowView::statusLineHints()
@@ -290,23 +290,23 @@ void TestMainWindowView::statusLineHints()
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(249, 254, 180));
 
-    QStatusTipEvent enter(rig.ui.RxSpeedButton8->statusTip());
-    QCoreApplication::sendEvent(rig.ui.RxSpeedButton8, &enter);
-    QCOMPARE(rig.ui.StatusBar3->simpleText(), QStringLiteral("Copy file [F5]"));
+    QStatusTipEvent enter(rig.ui.copyButton->statusTip());
+    QCoreApplication::sendEvent(rig.ui.copyButton, &enter);
+    QCOMPARE(rig.ui.statusLine->simpleText(), QStringLiteral("Copy file [F5]"));
 
     QStatusTipEvent leave{QString()};
-    QCoreApplication::sendEvent(rig.ui.RxSpeedButton8, &leave);
-    QCOMPARE(rig.ui.StatusBar3->simpleText(), idle);
+    QCoreApplication::sendEvent(rig.ui.copyButton, &leave);
+    QCOMPARE(rig.ui.statusLine->simpleText(), idle);
 
     // A menu item's hint reaches the status line too.
-    rig.ui.Copyfile3->showStatusText(rig.ui.MainMenu1);
-    QCOMPARE(rig.ui.StatusBar3->simpleText(), QStringLiteral("Copy selected file to another location"));
+    rig.ui.copyAction->showStatusText(rig.ui.mainMenu);
+    QCOMPARE(rig.ui.statusLine->simpleText(), QStringLiteral("Copy selected file to another location"));
 
     // With hints off the status line keeps what others wrote.
     settings.ShowHints = false;
-    rig.ui.StatusBar3->setSimpleText(QStringLiteral("Stopped"));
-    QCoreApplication::sendEvent(rig.ui.RxSpeedButton8, &enter);
-    QCOMPARE(rig.ui.StatusBar3->simpleText(), QStringLiteral("Stopped"));
+    rig.ui.statusLine->setSimpleText(QStringLiteral("Stopped"));
+    QCoreApplication::sendEvent(rig.ui.copyButton, &enter);
+    QCOMPARE(rig.ui.statusLine->simpleText(), QStringLiteral("Stopped"));
 }
 
 void TestMainWindowView::popupHintPlacement()
@@ -316,20 +316,20 @@ void TestMainWindowView::popupHintPlacement()
     const QString idle;
     HintController hints(settings, idle, rig.ui);
     QPoint position(100, 200);
-    QCOMPARE(hints.AdjustHintText(rig.ui.FilterComboBox1->toolTip(), position),
+    QCOMPARE(hints.AdjustHintText(rig.ui.filterBox->toolTip(), position),
              QStringLiteral("filter for select files"));
     QCOMPARE(position, QPoint(100, 195));
     settings.ShowShortCut = true;
-    QCOMPARE(hints.AdjustHintText(rig.ui.FilterComboBox1->toolTip(), position),
+    QCOMPARE(hints.AdjustHintText(rig.ui.filterBox->toolTip(), position),
              QStringLiteral("filter for select files [F4]"));
 
     // The hint window shows the adjusted text.
     settings.ShowShortCut = false;
     hints.install(&rig.form);
     rig.start();
-    const QPoint inside = rig.ui.FilterComboBox1->rect().center();
-    QHelpEvent ask(QEvent::ToolTip, inside, rig.ui.FilterComboBox1->mapToGlobal(inside));
-    QCoreApplication::sendEvent(rig.ui.FilterComboBox1, &ask);
+    const QPoint inside = rig.ui.filterBox->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, inside, rig.ui.filterBox->mapToGlobal(inside));
+    QCoreApplication::sendEvent(rig.ui.filterBox, &ask);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("filter for select files"));
 }
@@ -337,7 +337,7 @@ void TestMainWindowView::popupHintPlacement()
 void TestMainWindowView::helpOpensAtContents()
 {
     ViewRig rig;
-    rig.press(rig.ui.FileListBox1, Qt::Key_F1);
+    rig.press(rig.ui.leftFiles, Qt::Key_F1);
     auto *help = rig.form.findChild<HelpWindow *>();
     QVERIFY(help);
     QVERIFY(help->isVisible());

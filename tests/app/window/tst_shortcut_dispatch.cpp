@@ -95,8 +95,8 @@ void TestShortcutDispatch::keys()
     rig.start();
     QWidget *target = rig.widget(focus);
     QVERIFY(target);
-    if (rig.ui.TabSheet6->isAncestorOf(target))
-        rig.ui.Page1->setCurrentWidget(rig.ui.TabSheet6);
+    if (rig.ui.consolePage->isAncestorOf(target))
+        rig.ui.leftPages->setCurrentWidget(rig.ui.consolePage);
     rig.press(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(rig.ran, handlers);
 }
@@ -129,7 +129,7 @@ void TestShortcutDispatch::disabledItemRunsNothing()
         rig.form.findChild<QMenu *>(disabled)->setEnabled(false);
     // F5 in the left list would otherwise reach its pop-up; disable that too.
     if (disabled == QLatin1String("Copyfile3"))
-        rig.ui.Copyfile1->setEnabled(false);
+        rig.ui.leftCopyAction->setEnabled(false);
 
     rig.press(rig.widget(focus), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(rig.ran, QStringList());
@@ -139,10 +139,10 @@ void TestShortcutDispatch::unknownKeyReachesTheControl()
 {
     WindowRig rig;
     rig.start();
-    rig.ui.HistoryList->addItems({"a", "b", "c"});
-    rig.ui.HistoryList->setCurrentRow(0);
-    rig.press(rig.ui.HistoryList, Qt::Key_Down);
-    QCOMPARE(rig.ui.HistoryList->currentRow(), 1);
+    rig.ui.historyList->addItems({"a", "b", "c"});
+    rig.ui.historyList->setCurrentRow(0);
+    rig.press(rig.ui.historyList, Qt::Key_Down);
+    QCOMPARE(rig.ui.historyList->currentRow(), 1);
     QCOMPARE(rig.ran, QStringList());
 }
 
@@ -150,9 +150,9 @@ void TestShortcutDispatch::altGFocusesFavourites()
 {
     WindowRig rig;
     rig.start();
-    rig.press(rig.ui.FileListBox1, Qt::Key_G, Qt::AltModifier);
+    rig.press(rig.ui.leftFiles, Qt::Key_G, Qt::AltModifier);
     QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus == rig.ui.FavoritesBox || rig.ui.FavoritesBox->isAncestorOf(focus));
+    QVERIFY(focus == rig.ui.favoritesBox || rig.ui.favoritesBox->isAncestorOf(focus));
 }
 
 // Choosing a checkable item with the mouse leaves its mark to the command.
@@ -160,18 +160,18 @@ void TestShortcutDispatch::menuClickKeepsMarksForTheCommand()
 {
     WindowRig rig;
     bool markSeenByCommand = true;
-    rig.commands.bind("Introduction1Click", [&] { markSeenByCommand = rig.ui.Introduction1->isChecked(); });
+    rig.commands.bind("Introduction1Click", [&] { markSeenByCommand = rig.ui.introAction->isChecked(); });
     rig.start();
-    QVERIFY(!rig.ui.Introduction1->isChecked());
+    QVERIFY(!rig.ui.introAction->isChecked());
 
-    rig.ui.Options4->popup(rig.form.mapToGlobal(QPoint(0, 0)));
-    QVERIFY(QTest::qWaitForWindowExposed(rig.ui.Options4));
+    rig.ui.optionsMenu->popup(rig.form.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(rig.ui.optionsMenu));
     QCOMPARE(rig.ran, QStringList{"Mode1Click"});
-    QTest::mouseClick(rig.ui.Options4, Qt::LeftButton, {},
-                      rig.ui.Options4->actionGeometry(rig.ui.Introduction1).center());
-    QTRY_VERIFY(!rig.ui.Options4->isVisible());
+    QTest::mouseClick(rig.ui.optionsMenu, Qt::LeftButton, {},
+                      rig.ui.optionsMenu->actionGeometry(rig.ui.introAction).center());
+    QTRY_VERIFY(!rig.ui.optionsMenu->isVisible());
     QVERIFY(!markSeenByCommand);
-    QVERIFY(!rig.ui.Introduction1->isChecked());
+    QVERIFY(!rig.ui.introAction->isChecked());
 }
 
 QTEST_MAIN(TestShortcutDispatch)

@@ -25,7 +25,7 @@ struct ViewRig {
     QWidget *tabSheet3 = new QWidget;
     TImage *image = new TImage(tabSheet3);
     TRxGIFAnimator *gif = new TRxGIFAnimator(tabSheet3);
-    PictureView view{settings, {.Page2 = &page2, .TabSheet3 = tabSheet3, .Image1 = image, .RxGIFAnimator1 = gif}};
+    PictureView view{settings, {.rightPages = &page2, .videoPage = tabSheet3, .pictureImage = image, .gifAnimator = gif}};
 
     ViewRig()
     {

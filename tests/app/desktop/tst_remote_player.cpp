@@ -1,8 +1,8 @@
 // The player as media keys and desktop player widgets drive it.
 
-#include "PlayerRig.h"
+#include "player/PlayerRig.h"
 
-#include "player/RemotePlayer.h"
+#include "app/desktop/RemotePlayer.h"
 
 #include <QtTest>
 
@@ -29,9 +29,9 @@ struct RemoteRig : PlayerRig {
                   .device = &device,
                   .list = &list,
                   .settings = &settings,
-                  .Label3 = &label,
-                  .ScrollBar1 = &scrollBar,
-                  .Timer1 = &timer(1),
+                  .timeDisplay = &label,
+                  .positionBar = &scrollBar,
+                  .positionTimer = &timer(1),
                   .window = &window})
     {
         player->setAppReady(true);
@@ -374,9 +374,9 @@ void RemotePlayerTest::setLoopStatus()
     QCOMPARE(r.settings.AutoLoop, loop);
     QCOMPARE(r.settings.AutoRepeat, repeat);
     // Buttons and menu items show the modes, as after the mode commands.
-    QCOMPARE(r.w.RxSpeedButton12->isChecked(), loop);
-    QCOMPARE(r.w.Continuous1->isChecked(), loop);
-    QCOMPARE(r.w.AutoRepeat->isChecked(), repeat);
+    QCOMPARE(r.w.continuousButton->isChecked(), loop);
+    QCOMPARE(r.w.continuousAction->isChecked(), loop);
+    QCOMPARE(r.w.repeatOneButton->isChecked(), repeat);
     if (taken)
         QCOMPARE(r.remote.loopStatus(), wanted);
 }
@@ -388,7 +388,7 @@ void RemotePlayerTest::shuffleIsTheShuffleMode()
     for (bool on : {true, true, false}) {
         QVERIFY(r.remote.setShuffle(on));
         QCOMPARE(r.settings.Shuffle, on);
-        QCOMPARE(r.w.RxSpeedButton14->isChecked(), on);
+        QCOMPARE(r.w.shuffleButton->isChecked(), on);
         QCOMPARE(r.remote.shuffle(), on);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mpris/MprisPlayer.h"
+#include "app/desktop/MprisPlayer.h"
 
 #include <QObject>
 
@@ -26,9 +26,9 @@ struct RemotePlayerParts {
     media::MediaDevice *device = nullptr;
     PlayList *list = nullptr;
     const Settings *settings = nullptr;
-    TFlashLabel *Label3 = nullptr;   // blinks while the player is paused
-    QScrollBar *ScrollBar1 = nullptr; // positions are moves of this bar
-    QTimer *Timer1 = nullptr;        // its ticks see an item end
+    TFlashLabel *timeDisplay = nullptr;   // blinks while the player is paused
+    QScrollBar *positionBar = nullptr; // positions are moves of this bar
+    QTimer *positionTimer = nullptr;        // its ticks see an item end
     QWidget *window = nullptr;       // raised by raise(), closed by quit()
 };
 

@@ -1,6 +1,6 @@
 #include "PrivateBus.h"
 
-#include "platform/mpris/MprisService.h"
+#include "app/desktop/MprisService.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>

@@ -1,6 +1,6 @@
-#include "platform/mpris/MprisService.h"
+#include "app/desktop/MprisService.h"
 
-#include "platform/mpris/MprisAdaptors.h"
+#include "app/desktop/MprisAdaptors.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

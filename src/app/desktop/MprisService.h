@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mpris/MprisPlayer.h"
+#include "app/desktop/MprisPlayer.h"
 
 #include <QDBusConnection>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "player/RemotePlayer.h"
+#include "app/desktop/RemotePlayer.h"
 
 #include "controls/FlashLabel.h"
 #include "core/settings/Settings.h"
@@ -27,15 +27,15 @@ RemotePlayer::RemotePlayer(const RemotePlayerParts &parts, QObject *parent) : QO
         Q_EMIT changed();
     });
     connect(m_p.player, &PlayerController::statusTextChanged, this, &RemotePlayer::changed);
-    connect(m_p.Timer1, &QTimer::timeout, this, &RemotePlayer::changed);
-    QScrollBar *bar = m_p.ScrollBar1;
+    connect(m_p.positionTimer, &QTimer::timeout, this, &RemotePlayer::changed);
+    QScrollBar *bar = m_p.positionBar;
     connect(bar, &QAbstractSlider::actionTriggered, this, &RemotePlayer::seeked);
     connect(bar, &QAbstractSlider::sliderReleased, this, &RemotePlayer::changed);
 }
 
 bool RemotePlayer::inPlay() const
 {
-    return m_p.player->state().PlayState > 0;
+    return m_p.player->state().playState == PlayState::Started;
 }
 
 // The player's own view: a paused CD blinks although its device says stopped;
@@ -47,7 +47,7 @@ PlaybackStatus RemotePlayer::playbackStatus() const
     const Mode mode = m_p.device->mode();
     if (mode == Mode::Playing || mode == Mode::Seeking)
         return PlaybackStatus::Playing;
-    if (mode == Mode::Paused || m_p.Label3->canBlink())
+    if (mode == Mode::Paused || m_p.timeDisplay->canBlink())
         return PlaybackStatus::Paused;
     return PlaybackStatus::Stopped;
 }
@@ -181,7 +181,7 @@ void RemotePlayer::setPositionMs(qint64 position)
 {
     if (!inPlay())
         return;
-    int barPosition = int(std::clamp<qint64>(position, 0, m_p.ScrollBar1->maximum()));
+    int barPosition = int(std::clamp<qint64>(position, 0, m_p.positionBar->maximum()));
     m_p.player->position().ScrollBar1Scroll(scTrack, barPosition);
     m_p.player->position().ScrollBar1Scroll(scPosition, barPosition);
 }

@@ -289,7 +289,12 @@ void TMusicForm::setVideoWindow(TAviWin *window)
     m_player->setMediaViews(m_views);
 }
 
-TMusicForm::~TMusicForm() = default;
+// The child widgets go first: while they are destroyed, the controllers
+// watching them still reach the parts through m_ui.
+TMusicForm::~TMusicForm()
+{
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 void TMusicForm::FormCreate()
 {

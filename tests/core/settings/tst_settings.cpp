@@ -91,7 +91,7 @@ private Q_SLOTS:
         QTest::newRow("boolean 0") << QByteArray("[Options]\nAutoPlay=0\n") << 0 << 1000 << false;
         QTest::newRow("negative delay takes default") << QByteArray("[Options]\nPlayDelay=-5\n") << 0 << 1000 << true;
         QTest::newRow("out of int range") << QByteArray("[Options]\nPlayDelay=99999999999\n") << 0 << 1000 << true;
-        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\n=\x01\x02\n\x7f", 14) << 0 << 1000 << true;
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\n=\x01\x02\n\x7f", 12) << 0 << 1000 << true;
         QTest::newRow("truncated") << QByteArray("[Options]\nFilter=4\nPlayDel") << 4 << 1000 << true;
     }
 

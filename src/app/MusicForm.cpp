@@ -1,6 +1,7 @@
 #include "app/MusicForm.h"
 
 #include "app/ErrorDisplay.h"
+#include "app/desktop/RemotePlayer.h"
 #include "app/drops/ExternalDropController.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
@@ -28,7 +29,6 @@
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
-#include "app/desktop/RemotePlayer.h"
 #include "player/video/AviWin.h"
 #include "search/FavoritesController.h"
 #include "search/FindController.h"

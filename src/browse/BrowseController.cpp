@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "platform/Prompt.h"
 #include "platform/fs/DriveTable.h"
+#include "platform/fs/FileMask.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
 #include "platform/media/AudioDiscFolders.h"
@@ -189,6 +190,15 @@ void BrowseController::applyFilePath(const QString &path)
     if (index < 0 || name.isEmpty())
         throw std::runtime_error(QStringLiteral("Invalid file name - %1").arg(platform::displayName(path)).toStdString());
     files->setItemIndex(index);
+}
+
+void BrowseController::showFileInFolder(const QString &path)
+{
+    const QByteArray name = platform::encodeName(platform::nameOf(path));
+    if (!platform::FileMask(m_w.filterBox->mask()).matches(name)
+        && platform::FileMask(mediaFilters().at(AllFilter).mask).matches(name))
+        selectFilter(AllFilter);
+    applyFilePath(path);
 }
 
 // --- folder changes and focus ---

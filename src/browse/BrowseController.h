@@ -63,6 +63,10 @@ public:
     // folder that cannot be read and std::runtime_error "Invalid file name - %s"
     // for a file that is not there. Nothing happens when it is already selected.
     void applyFilePath(const QString &path);
+    // As applyFilePath, for a file opened from the desktop while running: a
+    // file the filter hides switches the list to "All" where that lists it,
+    // so its folder stays in view (also after Ctrl+R).
+    void showFileInFolder(const QString &path);
 
     void DirectoryListBox1Change();
     void DirectoryListBox2Change();

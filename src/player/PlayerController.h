@@ -89,6 +89,8 @@ public:
     void Timer5Timer();
     void Timer6Timer();
 
+    // The item in play has reached its end (a CD track: the next track's start).
+    bool itemHasEnded() const;
     PositionDisplay &position() { return m_position; }
     PlayModes &modes() { return m_modes; }
     const PlayerState &state() const { return m_state; }

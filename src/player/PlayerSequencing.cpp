@@ -45,6 +45,13 @@ void PlayerController::Timer2Timer()
     runTimer(m_w.positionTimer);
 }
 
+bool PlayerController::itemHasEnded() const
+{
+    const qint64 position = m_device.position();
+    return m_state.IsCDTrack ? position + 1 - m_state.TrackStart >= m_state.TrackLength
+                             : position >= m_device.length();
+}
+
 void PlayerController::Timer1Timer()
 {
     if (m_state.playState != PlayState::Started || m_device.position() <= 0)
@@ -53,10 +60,7 @@ void PlayerController::Timer1Timer()
 
     if (m_dragging)
         return;
-    const qint64 position = m_device.position();
-    const bool ended = m_state.IsCDTrack ? position + 1 - m_state.TrackStart >= m_state.TrackLength
-                                         : position >= m_device.length();
-    if (!ended) {
+    if (!itemHasEnded()) {
         m_endHandled = false;
         return;
     }

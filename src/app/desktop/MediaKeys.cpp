@@ -13,8 +13,8 @@ std::unique_ptr<mpris::MprisService> publishMediaKeys(RemotePlayer &remote, QDBu
         return nullptr;
     mpris::MprisService *s = service.get();
     QObject::connect(&remote, &RemotePlayer::changed, s, &mpris::MprisService::refresh);
-    QObject::connect(&remote, &RemotePlayer::seeked, s, [s] {
-        s->announceSeek();
+    QObject::connect(&remote, &RemotePlayer::seeked, s, [s](qint64 positionMs) {
+        s->announceSeek(positionMs);
         s->refresh();
     });
     return service;

@@ -95,10 +95,10 @@ void MprisService::refresh()
     m_bus.send(signal);
 }
 
-void MprisService::announceSeek()
+void MprisService::announceSeek(qint64 positionMs)
 {
     if (!m_serviceName.isEmpty())
-        Q_EMIT m_playerAdaptor->Seeked(microseconds(m_player.positionMs()));
+        Q_EMIT m_playerAdaptor->Seeked(microseconds(positionMs));
 }
 
 QVariantMap MprisService::metadata() const
@@ -326,8 +326,9 @@ void PlayerAdaptor::Seek(qlonglong Offset)
         Next();
         return;
     }
-    player.setPositionMs(qMax<qint64>(target, 0));
-    m_service.announceSeek();
+    const qint64 position = qMax<qint64>(target, 0);
+    player.setPositionMs(position);
+    m_service.announceSeek(position);
     m_service.refresh();
 }
 
@@ -341,7 +342,7 @@ void PlayerAdaptor::SetPosition(const QDBusObjectPath &TrackId, qlonglong Positi
         return;
     }
     player.setPositionMs(Position / 1000);
-    m_service.announceSeek();
+    m_service.announceSeek(Position / 1000);
     m_service.refresh();
 }
 

@@ -33,8 +33,9 @@ public:
 
     // Sends PropertiesChanged for what differs from the last announcement.
     void refresh();
-    // The position jumped: sends Seeked with the new position.
-    void announceSeek();
+    // The position jumped to `positionMs`: sends Seeked with it. The caller
+    // names it, since a pipeline still seeking reports its old position.
+    void announceSeek(qint64 positionMs);
 
     MprisPlayer &player() { return m_player; }
     QString desktopEntry() const { return m_desktopEntry; }

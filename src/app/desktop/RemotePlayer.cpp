@@ -29,7 +29,9 @@ RemotePlayer::RemotePlayer(const RemotePlayerParts &parts, QObject *parent) : QO
     connect(m_p.player, &PlayerController::statusTextChanged, this, &RemotePlayer::changed);
     connect(m_p.positionTimer, &QTimer::timeout, this, &RemotePlayer::changed);
     QScrollBar *bar = m_p.positionBar;
-    connect(bar, &QAbstractSlider::actionTriggered, this, &RemotePlayer::seeked);
+    // The player's own handler was connected first and has moved the
+    // slider to where the seek went.
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar] { Q_EMIT seeked(bar->sliderPosition()); });
     connect(bar, &QAbstractSlider::sliderReleased, this, &RemotePlayer::changed);
 }
 
@@ -39,7 +41,8 @@ bool RemotePlayer::inPlay() const
 }
 
 // The player's own view: a paused CD blinks although its device says stopped;
-// an item that has played to its end is stopped.
+// a move of the seek bar stops play where it went, and Play goes on from
+// there; only an item that has played to its end is stopped.
 PlaybackStatus RemotePlayer::playbackStatus() const
 {
     if (!inPlay())
@@ -47,7 +50,7 @@ PlaybackStatus RemotePlayer::playbackStatus() const
     const Mode mode = m_p.device->mode();
     if (mode == Mode::Playing || mode == Mode::Seeking)
         return PlaybackStatus::Playing;
-    if (mode == Mode::Paused || m_p.timeDisplay->canBlink())
+    if (mode == Mode::Paused || m_p.timeDisplay->canBlink() || !m_p.player->itemHasEnded())
         return PlaybackStatus::Paused;
     return PlaybackStatus::Stopped;
 }
@@ -82,14 +85,22 @@ double RemotePlayer::volume() const
     return m_p.device->volume();
 }
 
+// Continuous play that goes round the list (the Playlist loop status).
+bool RemotePlayer::goesRound() const
+{
+    const Settings &s = *m_p.settings;
+    return s.AutoLoop && s.AutoDown && !s.ExitAfterLast;
+}
+
 bool RemotePlayer::canGoNext() const
 {
-    return m_p.list->count() > 0;
+    const int count = m_p.list->count();
+    return count > 0 && (goesRound() || m_p.list->selectedIndex() < count - 1);
 }
 
 bool RemotePlayer::canGoPrevious() const
 {
-    return m_p.list->count() > 0;
+    return m_p.list->count() > 0 && (goesRound() || m_p.list->selectedIndex() != 0);
 }
 
 bool RemotePlayer::canPlay() const
@@ -163,6 +174,8 @@ void RemotePlayer::step(int direction)
     if (count == 0)
         return;
     const int selected = list.selectedIndex();
+    if (!(direction > 0 ? canGoNext() : canGoPrevious()))
+        return;
     const int index = selected < 0 ? (direction > 0 ? 0 : count - 1) : (selected + direction + count) % count;
     // The echo must change for the selection to count, also when the list
     // wraps onto the same entry.
@@ -188,10 +201,9 @@ void RemotePlayer::setPositionMs(qint64 position)
 
 mpris::LoopStatus RemotePlayer::loopStatus() const
 {
-    const Settings &s = *m_p.settings;
-    if (s.AutoRepeat)
+    if (m_p.settings->AutoRepeat)
         return mpris::LoopStatus::Track;
-    if (s.AutoLoop && s.AutoDown && !s.ExitAfterLast)
+    if (goesRound())
         return mpris::LoopStatus::Playlist;
     return mpris::LoopStatus::None;
 }

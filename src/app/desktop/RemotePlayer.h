@@ -35,9 +35,10 @@ struct RemotePlayerParts {
 // The player as media keys and desktop player widgets see it. Its commands
 // go through the player's own: Pause only pauses and Play only plays or
 // resumes (the player's Pause toggles, which PlayPause keeps); Next and
-// Previous select the neighbouring entry of the left list, wrapping, and play
-// it as a selection does, whatever the play modes say; a new position is a
-// move of the seek bar.
+// Previous select the neighbouring entry of the left list and play it as a
+// selection does, whatever the order modes say, wrapping at the list's ends
+// only where continuous play goes round; a new position is a move of the
+// seek bar.
 class RemotePlayer : public QObject, public mpris::MprisPlayer {
     Q_OBJECT
 public:
@@ -77,11 +78,13 @@ public:
 Q_SIGNALS:
     // Something the remote side shows may have changed: status, item, volume.
     void changed();
-    // The position jumped by a move of the seek bar.
-    void seeked();
+    // The position jumped to `positionMs` (from the item's start) by a move
+    // of the seek bar.
+    void seeked(qint64 positionMs);
 
 private:
     bool inPlay() const;
+    bool goesRound() const;
     void step(int direction);
 
     RemotePlayerParts m_p;

@@ -57,7 +57,7 @@ void ExternalDropController::run(const ExternalDrop &drop)
     case DropOutcome::Refused:
         break;
     case DropOutcome::Play:
-        showInLeftPane(drop.files.first(), true);
+        showInLeftPane(drop.files.first(), Hidden::Alone, true);
         break;
     case DropOutcome::List:
         m_p.find->showInLeftList(drop.files, drop.files.first());
@@ -73,17 +73,20 @@ void ExternalDropController::run(const ExternalDrop &drop)
         m_p.fileOps->showDropUnavailable(PromptIcon::Exclamation);
         break;
     case DropOutcome::ShowInFolder:
-        showInLeftPane(drop.files.first(), false);
+        showInLeftPane(drop.files.first(), Hidden::Alone, false);
         break;
     }
 }
 
 // As a media file named at start: its folder in the left pane, the file
-// selected (listed alone when the filter hides it).
-bool ExternalDropController::showInLeftPane(const QString &file, bool play)
+// selected.
+bool ExternalDropController::showInLeftPane(const QString &file, Hidden hidden, bool play)
 {
     try {
-        m_p.browse->applyFilePath(file);
+        if (hidden == Hidden::InFolder)
+            m_p.browse->showFileInFolder(file);
+        else
+            m_p.browse->applyFilePath(file);
     } catch (const std::exception &error) {
         qCDebug(lcDrops) << "the dropped file is not shown:" << error.what();
         return false;
@@ -96,7 +99,9 @@ bool ExternalDropController::showInLeftPane(const QString &file, bool play)
 bool ExternalDropController::playUrl(const QUrl &url)
 {
     const QString file = mediaFileOf(url);
-    return !file.isEmpty() && showInLeftPane(file, true);
+    // The desktop's player widget keeps running Sonavex: the folder stays
+    // in view for what is played next.
+    return !file.isEmpty() && showInLeftPane(file, Hidden::InFolder, true);
 }
 
 } // namespace sonavex

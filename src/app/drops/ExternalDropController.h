@@ -42,7 +42,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool showInLeftPane(const QString &file, bool play);
+    // A file the filter hides is listed alone (as a file named at start), or
+    // shown in its folder where the "All" filter lists it.
+    enum class Hidden { Alone, InFolder };
+    bool showInLeftPane(const QString &file, Hidden hidden, bool play);
 
     ExternalDropParts m_p;
 };

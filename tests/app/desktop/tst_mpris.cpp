@@ -50,11 +50,8 @@ public:
     void stop() override { log << "stop"; }
     void next() override { log << "next"; }
     void previous() override { log << "previous"; }
-    void setPositionMs(qint64 ms) override
-    {
-        log << QStringLiteral("seek %1").arg(ms);
-        position = ms;
-    }
+    // Like a pipeline still seeking, the position reads as before.
+    void setPositionMs(qint64 ms) override { log << QStringLiteral("seek %1").arg(ms); }
     void setVolume(double volume) override
     {
         log << QStringLiteral("volume %1").arg(volume);
@@ -273,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(player.log.join(u','), logged);
         if (seekedSignals) {
             QTRY_COMPARE(listener.seeks.size(), seekedSignals);
-            QCOMPARE(listener.seeks.first(), player.position * 1000);
+            QCOMPARE(listener.seeks.first(), logged.section(u' ', 1).toLongLong() * 1000);
         } else {
             QTest::qWait(50);
             QVERIFY(listener.seeks.isEmpty());

@@ -21,7 +21,7 @@ const QStringList abc{"a.wav", "b.wav", "c.wav"};
 struct RemoteRig : PlayerRig {
     RemotePlayer remote;
     int changes = 0;
-    int seeks = 0;
+    QList<qint64> seeks;
 
     explicit RemoteRig(const QStringList &items, const QString &modes = {})
         : PlayerRig(items, modes),
@@ -36,7 +36,7 @@ struct RemoteRig : PlayerRig {
     {
         player->setAppReady(true);
         QObject::connect(&remote, &RemotePlayer::changed, [this] { ++changes; });
-        QObject::connect(&remote, &RemotePlayer::seeked, [this] { ++seeks; });
+        QObject::connect(&remote, &RemotePlayer::seeked, [this](qint64 position) { seeks.append(position); });
     }
     void playItem(int index)
     {
@@ -62,8 +62,8 @@ private Q_SLOTS:
     void playPlaysOrResumesOnly();
     void pauseOnlyPauses();
     void playPauseToggles();
-    void nextAndPreviousWrapWhateverTheModes_data();
-    void nextAndPreviousWrapWhateverTheModes();
+    void nextAndPreviousFollowTheListNotTheOrderModes_data();
+    void nextAndPreviousFollowTheListNotTheOrderModes();
     void nextWithoutAutoPlayPlaysAtOnce();
     void nextOnAOneItemList();
     void trackNamesTheItemInPlay();
@@ -181,23 +181,27 @@ void RemotePlayerTest::playPauseToggles()
     QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
 }
 
-void RemotePlayerTest::nextAndPreviousWrapWhateverTheModes_data()
+// "plays" empty: nothing moves, and the Can property says so beforehand.
+void RemotePlayerTest::nextAndPreviousFollowTheListNotTheOrderModes_data()
 {
     QTest::addColumn<QString>("modes");
     QTest::addColumn<int>("from");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QString>("plays");
     QTest::newRow("next") << "" << 0 << true << "b";
-    QTest::newRow("next wraps, continuous play off") << "" << 2 << true << "a";
+    QTest::newRow("next at the end, continuous play off") << "" << 2 << true << "";
+    QTest::newRow("next wraps, continuous play goes round") << "loop" << 2 << true << "a";
+    QTest::newRow("next at the end, continuous play closes after the last") << "loop exit" << 2 << true << "";
     QTest::newRow("next in reverse order still goes down") << "reverse" << 1 << true << "c";
     QTest::newRow("next, shuffle on") << "shuffle" << 0 << true << "b";
     QTest::newRow("previous") << "" << 2 << false << "b";
+    QTest::newRow("previous at the start, continuous play off") << "" << 0 << false << "";
     QTest::newRow("previous wraps") << "loop" << 0 << false << "c";
     QTest::newRow("next, nothing selected") << "" << -1 << true << "a";
     QTest::newRow("previous, nothing selected") << "" << -1 << false << "c";
 }
 
-void RemotePlayerTest::nextAndPreviousWrapWhateverTheModes()
+void RemotePlayerTest::nextAndPreviousFollowTheListNotTheOrderModes()
 {
     QFETCH(QString, modes);
     QFETCH(int, from);
@@ -207,7 +211,13 @@ void RemotePlayerTest::nextAndPreviousWrapWhateverTheModes()
     if (from >= 0)
         r.playItem(from);
     r.trace.clear();
+    QCOMPARE(forward ? r.remote.canGoNext() : r.remote.canGoPrevious(), !plays.isEmpty());
     forward ? r.remote.next() : r.remote.previous();
+    if (plays.isEmpty()) {
+        QVERIFY(!r.timer(2).isActive());
+        QCOMPARE(r.list.selectedIndex(), from);
+        return;
+    }
     QCOMPARE(r.label3(), "Wait..."); // a selection's delayed open
     r.openSelection();
     QCOMPARE(r.trace, QStringList{plays});
@@ -294,7 +304,9 @@ void RemotePlayerTest::positionMovesAsTheSeekBar()
     r.device.commands.clear();
     r.remote.setPositionMs(300);
     QCOMPARE(r.device.commands.join(' '), "seek 300");
-    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Stopped);
+    // Stopped by the seek where it went; Play goes on from there.
+    QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Paused);
+    QCOMPARE(r.remote.positionMs(), 300);
 
     // With the position bar hidden the bar is not refreshed; nothing seeks
     // again behind the resume.
@@ -306,9 +318,13 @@ void RemotePlayerTest::positionMovesAsTheSeekBar()
     QCOMPARE(r.remote.playbackStatus(), PlaybackStatus::Playing);
     r.panel3.show();
 
-    // The user's own moves of the bar are reported as seeks.
+    // The user's own moves of the bar are reported as seeks, with the
+    // position they went to.
+    r.device.commands.clear();
     r.scrollBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(r.seeks, 1);
+    QCOMPARE(r.seeks.size(), 1);
+    QVERIFY(r.seeks.first() > 4000);
+    QCOMPARE(r.device.commands.first(), QStringLiteral("seek %1").arg(r.seeks.first()));
 }
 
 void RemotePlayerTest::volumeStaysWithTheDevice()

@@ -1,7 +1,10 @@
 #include "app/MusicForm.h"
+#include "app/desktop/RemotePlayer.h"
 #include "app/window/MainWindowUi.h"
+#include "browse/BrowseController.h"
 #include "browse/DirectoryListBox.h"
 #include "browse/FileListBox.h"
+#include "browse/MediaFilters.h"
 #include "fileops/FileFixture.h"
 #include "fileops/FileOpsController.h"
 #include "fileops/TransferRunner.h"
@@ -9,7 +12,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/fs/FileUrl.h"
 #include "player/PlayerController.h"
-#include "app/desktop/RemotePlayer.h"
 
 #include <QDropEvent>
 #include <QMap>
@@ -209,6 +211,26 @@ private Q_SLOTS:
         QCOMPARE(rig.form->player().state().CurrentFile, file);
         QVERIFY(!rig.form->ui().openDelayTimer->isActive());
         QVERIFY(rig.prompts.isEmpty());
+    }
+
+    // A file the filter hides: the folder around it stays listed, under
+    // "All", also after the list is read again.
+    void openUriKeepsTheFolderInView()
+    {
+        DropRig rig(0, 2, false, true);
+        rig.form->setAppReady();
+        writeFile(rig.left + QStringLiteral("/song.mp3"), "ID3");
+        writeFile(rig.left + QStringLiteral("/b.wav"), "RIFF-b");
+        rig.form->browse().applyFilePath(rig.left + QStringLiteral("/b.wav"));
+        QCOMPARE(rig.leftItems(), QStringList{"b.wav"}); // sound files only
+
+        const QString file = rig.left + QStringLiteral("/song.mp3");
+        QVERIFY(rig.form->remotePlayer().openUrl(platform::fileUrl(file)));
+        QCOMPARE(rig.form->browse().filterIndex(), AllFilter);
+        QCOMPARE(rig.leftItems(), (QStringList{"b.wav", "song.mp3"}));
+        QCOMPARE(rig.form->ui().leftFiles->fileName(), file);
+        rig.form->ui().leftFiles->reread();
+        QCOMPARE(rig.leftItems(), (QStringList{"b.wav", "song.mp3"}));
     }
 
     void goToFolderOfFirstFile()

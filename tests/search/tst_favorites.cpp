@@ -127,9 +127,9 @@ void TestFavorites::configureEditsWorkingCopy()
 
     // Cancel throws away every change made in the dialog.
     whenShown(rig.dialog, [&] {
-        QCOMPARE(rig.dialog.selectedFileField->text(), "/a");
-        QCOMPARE(rig.dialog.selectedFileField->selectedText(), "/a");
-        rig.dialog.selectedFileField->setText("/A");
+        QCOMPARE(rig.dialog.Edit1->text(), "/a");
+        QCOMPARE(rig.dialog.Edit1->selectedText(), "/a");
+        rig.dialog.Edit1->setText("/A");
         rig.dialog.UpdateBtnClick();
         rig.dialog.DelBtnClick();
     }, false);
@@ -139,7 +139,7 @@ void TestFavorites::configureEditsWorkingCopy()
     // OK takes them; duplicates and missing folders are not checked.
     whenShown(rig.dialog, [&] {
         rig.dialog.ListBox1->setCurrentRow(1);
-        rig.dialog.selectedFileField->setText("/c");
+        rig.dialog.Edit1->setText("/c");
         rig.dialog.UpdateBtnClick();
         rig.dialog.ListBox1->setCurrentRow(0);
         rig.dialog.DelBtnClick();
@@ -163,28 +163,28 @@ void TestFavorites::configureKeysAndEmptySelection()
     TConfFavorites dialog;
     dialog.setEntries({"/a", "/b", "/c"});
     dialog.FormActivate();
-    const auto press = [&](Qt::Key key) { QTest::keyClick(dialog.selectedFileField, key); };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(dialog.Edit1, key); };
 
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Down); // stays on the last
     QCOMPARE(dialog.ListBox1->currentRow(), 2);
-    QCOMPARE(dialog.selectedFileField->text(), "/c");
-    QCOMPARE(dialog.selectedFileField->selectedText(), "/c");
+    QCOMPARE(dialog.Edit1->text(), "/c");
+    QCOMPARE(dialog.Edit1->selectedText(), "/c");
     press(Qt::Key_Up);
-    QCOMPARE(dialog.selectedFileField->text(), "/b");
+    QCOMPARE(dialog.Edit1->text(), "/b");
 
     // With nothing selected: Up stays, Update and the key release leave
     // everything as it is, and Down selects the first entry.
     dialog.DelBtnClick();
-    dialog.selectedFileField->setText("typed");
+    dialog.Edit1->setText("typed");
     press(Qt::Key_Up);
     dialog.UpdateBtnClick();
     QCOMPARE(rows(dialog.ListBox1), (QStringList{"/a", "/c"}));
-    QCOMPARE(dialog.selectedFileField->text(), "typed");
+    QCOMPARE(dialog.Edit1->text(), "typed");
     press(Qt::Key_Down);
     QCOMPARE(dialog.ListBox1->currentRow(), 0);
-    QCOMPARE(dialog.selectedFileField->text(), "/a");
+    QCOMPARE(dialog.Edit1->text(), "/a");
 
     // In the edit, Enter means Update; elsewhere OK.
     dialog.Edit1Enter();

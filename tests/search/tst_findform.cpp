@@ -184,10 +184,10 @@ void TestFindForm::historiesMoveToTopAndKeepCase()
     rig.find();
     QCOMPARE(rig.form.maskHistory(), (QStringList{"*.wav;*.mid", "*.mid", "*.WAV;*.MID"}));
     QCOMPARE(rig.form.pathHistory(), (QStringList{rig.root, "/x"}));
-    QCOMPARE(rig.form.selectedFileField->currentText(), "*.wav;*.mid");
+    QCOMPARE(rig.form.Edit1->currentText(), "*.wav;*.mid");
 
     // An empty mask finds nothing and is remembered like any other.
-    rig.form.selectedFileField->setEditText(QString());
+    rig.form.Edit1->setEditText(QString());
     rig.find();
     QCOMPARE(rig.form.maskHistory().first(), QString());
     QCOMPARE(rig.form.maskHistory().size(), 4);
@@ -202,8 +202,8 @@ void TestFindForm::reopeningKeepsResultsAndResetsFields()
     rig.form.UseLimit->setChecked(true);
     rig.form.setStartValues("*.mp3", "/somewhere");
     rig.form.FormActivate();
-    QCOMPARE(rig.form.selectedFileField->currentText(), "*.mp3");
-    QCOMPARE(rig.form.consoleCommandLine->currentText(), "/somewhere");
+    QCOMPARE(rig.form.Edit1->currentText(), "*.mp3");
+    QCOMPARE(rig.form.Edit2->currentText(), "/somewhere");
     QCOMPARE(rig.form.foundEntries().size(), 29);
     QVERIFY(rig.form.Button2->isEnabled() && rig.form.Button4->isEnabled() && rig.form.Button5->isEnabled());
     QVERIFY(rig.form.UseLimit->isChecked());

@@ -55,6 +55,14 @@ TConfFavorites::TConfFavorites(QWidget *parent) : QDialog(parent)
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBox1, &QListWidget::itemClicked, this, &TConfFavorites::ListBox1Click);
+    // Whatever moves the selection (mouse, keys in the list or in the edit,
+    // code), the edit shows the entry that Update will replace.
+    connect(ListBox1, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem *current) {
+        if (current) {
+            Edit1->setText(current->text());
+            Edit1->selectAll();
+        }
+    });
     Edit1->installEventFilter(this);
 }
 

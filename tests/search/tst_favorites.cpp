@@ -55,6 +55,7 @@ private Q_SLOTS:
     void enterRunsGoAndEscClearsMarker();
     void configureEditsWorkingCopy();
     void configureKeysAndEmptySelection();
+    void editFollowsKeysInList();
     void nothingToConfigureShowsNoDialog();
 };
 
@@ -191,6 +192,33 @@ void TestFavorites::configureKeysAndEmptySelection()
     QVERIFY(dialog.UpdateBtn->isDefault() && !dialog.OkBtn->isDefault());
     dialog.Edit1Exit();
     QVERIFY(!dialog.UpdateBtn->isDefault() && dialog.OkBtn->isDefault());
+}
+
+void TestFavorites::editFollowsKeysInList()
+{
+    TConfFavorites dialog;
+    dialog.setEntries({"/a", "/b", "/c"});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.ListBox1->setFocus();
+
+    // Arrow keys in the list itself move the entry the edit shows.
+    QTest::keyClick(dialog.ListBox1, Qt::Key_Down);
+    QTest::keyClick(dialog.ListBox1, Qt::Key_Down);
+    QCOMPARE(dialog.ListBox1->currentRow(), 2);
+    QCOMPARE(dialog.Edit1->text(), "/c");
+    QTest::keyClick(dialog.ListBox1, Qt::Key_Home);
+    QCOMPARE(dialog.Edit1->text(), "/a");
+    QTest::keyClick(dialog.ListBox1, Qt::Key_End);
+    QCOMPARE(dialog.Edit1->text(), "/c");
+
+    // Update then rewrites that entry with its own text: no other entry's
+    // folder lands on it.
+    QTest::keyClick(dialog.ListBox1, Qt::Key_Up);
+    dialog.Edit1->setText(dialog.Edit1->text() + "2");
+    dialog.UpdateBtnClick();
+    QCOMPARE(rows(dialog.ListBox1), (QStringList{"/a", "/b2", "/c"}));
+    dialog.reject();
 }
 
 void TestFavorites::nothingToConfigureShowsNoDialog()

@@ -59,8 +59,7 @@ void TFindFile::joinExitedWorkers()
 
 void TFindFile::Execute()
 {
-    if (m_run)
-        return;
+    Cancel();
     joinExitedWorkers();
     m_files.clear();
     if (BeforeExecute)
@@ -128,9 +127,11 @@ void TFindFile::drain(const std::shared_ptr<Run> &run)
             bool canceled = false;
             if (OnProcess)
                 OnProcess(found, canceled);
+            // OnProcess may have ended this walk itself (Cancel, a new Execute).
+            if (run != m_run)
+                return;
             if (canceled) {
-                run->requestStop();
-                finish();
+                Cancel();
                 return;
             }
         }
@@ -138,6 +139,14 @@ void TFindFile::drain(const std::shared_ptr<Run> &run)
             finish();
             return;
         }
+    }
+}
+
+void TFindFile::Cancel()
+{
+    if (m_run) {
+        m_run->requestStop();
+        finish();
     }
 }
 

@@ -38,9 +38,13 @@ public:
 
     // Clears Files, raises BeforeExecute and starts the walk; returns at once.
     // AfterExecute follows from the event loop, also after a cancelled walk.
-    // Ignored while a walk runs.
+    // A walk still running is ended first, so no folder of it reaches Files.
     void Execute();
     bool running() const { return m_run != nullptr; }
+    // Ends the running walk here and now, as a Canceled from OnProcess
+    // would: what it has not handed over yet is dropped, and AfterExecute
+    // runs before this returns. Does nothing when no walk runs.
+    void Cancel();
 
 private:
     struct Run;

@@ -88,6 +88,11 @@ void TFindForm::setup()
     UpdateProcess = named(new TCheckBox95(this), "UpdateProcess");
     UpdateProcess->setText(QStringLiteral("Update &in process"));
     Animate1 = named(new SearchAnimation(this), "Animate1");
+    // Its place is kept while it is hidden, so the fixed-size dialog does not
+    // change size when a search shows it.
+    QSizePolicy keepPlace = Animate1->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    Animate1->setSizePolicy(keepPlace);
     Animate1->hide();
 
     Button1 = named(new QPushButton(QStringLiteral("&Find"), this), "Button1");
@@ -189,7 +194,6 @@ void TFindForm::FormActivate()
     Animate1->hide();
     m_searching = false;
     m_stopRequested = false;
-    m_closeAfterSearch = false;
     Button1->setDefault(true);
     Button2->setDefault(false);
 }
@@ -286,10 +290,6 @@ void TFindForm::FindFile1AfterExecute()
     Animate1->stop();
     m_stopRequested = false;
     ListBox1->setFocus();
-    if (m_closeAfterSearch) {
-        m_closeAfterSearch = false;
-        done(Rejected);
-    }
 }
 
 void TFindForm::Button2Click()
@@ -333,14 +333,18 @@ void TFindForm::reject()
     Button3Click();
 }
 
+void TFindForm::done(int result)
+{
+    // A walk left running would go on filling the found list of a closed
+    // dialog, and its results would turn up in the next search.
+    FindFile1->Cancel();
+    QDialog::done(result);
+}
+
 void TFindForm::closeEvent(QCloseEvent *event)
 {
-    if (m_searching) {
-        // The title bar's close waits for the search to end.
-        m_closeAfterSearch = true;
-        event->ignore();
-        return;
-    }
+    // The title bar's close stops the search, then closes as Close does.
+    FindFile1->Cancel();
     QDialog::closeEvent(event);
 }
 

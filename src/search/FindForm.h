@@ -69,6 +69,8 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    // Ends a running walk before the dialog closes, whatever closes it.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -84,7 +86,6 @@ private:
     QString m_startFolder;
     bool m_searching = false;
     bool m_stopRequested = false;
-    bool m_closeAfterSearch = false;
     int m_foundLimit = 0;
 };
 

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void optionsTickedDuringSearchCountAtNextFolder();
     void updateInProcessShowsSameList();
     void closeDuringSearchRequestsStop();
+    void leavingEndsWalk_data();
+    void leavingEndsWalk();
     void historiesMoveToTopAndKeepCase();
     void reopeningKeepsResultsAndResetsFields();
     void goToAndPanelAnswer();
@@ -166,14 +168,92 @@ void TestFindForm::closeDuringSearchRequestsStop()
     QVERIFY(rig.form.isVisible());
     QCOMPARE(rig.form.foundEntries().size(), 26);
 
-    // The title bar's close waits for the end of the search, which is not stopped.
+    // The title bar's close stops the search and closes at once.
     rig.form.Button1Click();
     rig.form.close();
-    QVERIFY(rig.form.isVisible());
-    rig.waitIdle();
-    QCOMPARE(rig.form.foundEntries().size(), 29);
     QVERIFY(!rig.form.isVisible());
+    QVERIFY(!rig.form.Searching());
+    QVERIFY(!rig.form.FindFile1->running());
     QCOMPARE(rig.form.result(), int(QDialog::Rejected));
+}
+
+void TestFindForm::leavingEndsWalk_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("double click: go to") << "goto";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("title bar close") << "close";
+}
+
+// A search left by Go to, Esc or closing must not run on: reopened, the
+// dialog is idle, and the next Find lists only what it found itself.
+void TestFindForm::leavingEndsWalk()
+{
+    QFETCH(QString, action);
+    QTemporaryDir tmp;
+    const QString big = tmp.path() + "/big", small = tmp.path() + "/small";
+    QStringList files{"a0.wav"};
+    for (int i = 0; i < 200; ++i)
+        files << QStringLiteral("d%1/x.wav").arg(i, 3, 10, QChar(u'0'));
+    makeTree(big, files);
+    makeTree(small, {"b1.wav", "sub/b2.wav"});
+
+    TFindForm form;
+    form.setStartValues("*.wav", big);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.UpdateProcess->setChecked(true);
+    // The user acts while the walk is between its first and second folder,
+    // where the dialog takes clicks and keys.
+    int folders = 0;
+    form.FindFile1->OnProcess = [&](const QStringList &found, bool &canceled) {
+        form.FindFile1Process(found, canceled);
+        if (++folders != 1)
+            return;
+        QVERIFY(form.FindFile1->running());
+        if (action == "goto") {
+            const QModelIndex first = form.ListBox1->model()->index(0, 0);
+            form.ListBox1->setCurrentIndex(first);
+            Q_EMIT form.ListBox1->doubleClicked(first);
+        } else if (action == "esc") {
+            QTest::keyClick(&form, Qt::Key_Escape);
+        } else {
+            form.close();
+        }
+    };
+    form.Button1Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Searching(), 10000);
+    QVERIFY(!form.FindFile1->running());
+    QVERIFY(form.foundEntries().size() < files.size());
+    if (action == "goto") {
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.FoundFileName, big + "/a0.wav");
+    } else if (action == "esc") {
+        // Stopped after the folder that followed; the dialog stays.
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.foundEntries().size(), 2);
+    } else {
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+    }
+
+    form.FindFile1->OnProcess = [&](const QStringList &found, bool &canceled) {
+        form.FindFile1Process(found, canceled);
+    };
+    form.setStartValues("*.wav", small);
+    if (form.isVisible())
+        form.FormActivate();
+    else
+        form.show();
+    QCOMPARE(form.Button1->text(), "&Find");
+    form.Button1Click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Searching(), 10000);
+    QTest::qWait(50); // anything still on its way from the old walk
+    QStringList own = relative(small, form.foundEntries());
+    own.sort();
+    QCOMPARE(own, (QStringList{"b1.wav", "sub/b2.wav"}));
+    QCOMPARE(form.ExLabel3->text(), "Found 2 files.");
 }
 
 void TestFindForm::historiesMoveToTopAndKeepCase()
@@ -244,7 +324,15 @@ void TestFindForm::animationRunsOnlyWhileSearching()
 {
     FindRig rig;
     rig.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.form));
     QVERIFY(rig.form.Animate1->isHidden());
+    const QSize idle = rig.form.size();
+    // The fixed-size dialog keeps its size while the animation shows.
+    QSize searching;
+    rig.form.FindFile1->OnProcess = [&](const QStringList &found, bool &canceled) {
+        rig.form.FindFile1Process(found, canceled);
+        searching = rig.form.size();
+    };
     rig.form.Button1Click();
     QVERIFY(rig.form.Animate1->isVisible());
     QVERIFY(rig.form.Animate1->running());
@@ -254,6 +342,9 @@ void TestFindForm::animationRunsOnlyWhileSearching()
     rig.waitIdle();
     QVERIFY(rig.form.Animate1->isHidden());
     QVERIFY(!rig.form.Animate1->running());
+    QCOMPARE(searching, idle);
+    QCoreApplication::processEvents();
+    QCOMPARE(rig.form.size(), idle);
 }
 
 void TestFindForm::controllerShowsResultInPanes()

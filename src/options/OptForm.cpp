@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,26 +67,25 @@ public:
     bool checked(const char *setting) const override { return box(setting)->isChecked(); }
     int choice(const char *setting) const override
     {
-        return m_form.m_choices.value(QLatin1String(setting))->checkedId();
+        // Loading always checks an item; -1 is never a value to store.
+        const QButtonGroup *buttons = m_form.m_choices.value(QLatin1String(setting));
+        const int checked = buttons->checkedId();
+        return checked >= 0 ? checked : lastItem(buttons);
     }
     QString text(const char *setting) const override { return edit(setting)->text(); }
     void setChecked(const char *setting, bool checked) override { box(setting)->setChecked(checked); }
     void setChoice(const char *setting, int index) override
     {
+        // A stored number that names no item (a damaged or hand-edited
+        // store) reads as the group's last item.
         QButtonGroup *buttons = m_form.m_choices.value(QLatin1String(setting));
-        if (QAbstractButton *button = buttons->button(index)) {
-            button->setChecked(true);
-            return;
-        }
-        // A stored number that names no item selects none.
-        buttons->setExclusive(false);
-        if (QAbstractButton *checked = buttons->checkedButton())
-            checked->setChecked(false);
-        buttons->setExclusive(true);
+        QAbstractButton *button = buttons->button(index);
+        (button ? button : buttons->button(lastItem(buttons)))->setChecked(true);
     }
     void setText(const char *setting, const QString &text) override { edit(setting)->setText(text); }
 
 private:
+    static int lastItem(const QButtonGroup *buttons) { return int(buttons->buttons().size()) - 1; }
     QAbstractButton *box(const char *setting) const
     {
         return static_cast<QAbstractButton *>(m_form.control(QLatin1String(setting)));
@@ -118,7 +118,10 @@ TOptForm::TOptForm(Settings &settings, QWidget *parent)
     PageControl1->addTab(buildFonts(), QStringLiteral("Fonts"));
     PageControl1->addTab(buildGraphics(), QStringLiteral("Graphics"));
     // Its styling controls are tied to nothing; only the column counts are used.
+    // A disabled tab is also skipped by Ctrl+Tab, Ctrl+PgDn and the arrows;
+    // only the tab is disabled, so the page's controls keep working.
     PageControl1->setTabVisible(4, false);
+    PageControl1->tabBar()->setTabEnabled(4, false);
     column->addWidget(PageControl1, 1);
 
     auto *buttons = new QHBoxLayout;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -184,6 +185,97 @@ private Q_SLOTS:
         QCOMPARE(pages->currentIndex(), 2);
         QVERIFY(form.width() >= 341 && form.height() >= 335);
         QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
+    // Keys that walk the pages pass over the hidden one.
+    void hiddenPageUnreachableByKeys_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = int(Qt::ControlModifier), ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab") << 3 << int(Qt::Key_Tab) << ctrl << 5;
+        QTest::newRow("Ctrl+Shift+Tab") << 5 << int(Qt::Key_Backtab) << ctrlShift << 3;
+        // Qt 6.4 does not turn pages with these; later versions do. -1: any
+        // page but the hidden one.
+        QTest::newRow("Ctrl+PgDn") << 3 << int(Qt::Key_PageDown) << ctrl << -1;
+        QTest::newRow("Ctrl+PgUp") << 5 << int(Qt::Key_PageUp) << ctrl << -1;
+    }
+
+    void hiddenPageUnreachableByKeys()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        Settings s = someSettings();
+        TOptForm form(s);
+        showDialog(form);
+        QTabWidget *pages = form.PageControl1;
+        pages->setCurrentIndex(from);
+        // From a control on the page and from the focused tab bar.
+        QWidget *inside = pages->currentWidget()->findChild<QAbstractButton *>();
+        QVERIFY(inside);
+        for (QWidget *target : {inside, static_cast<QWidget *>(pages->tabBar())}) {
+            pages->setCurrentIndex(from);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            if (to >= 0)
+                QCOMPARE(pages->currentIndex(), to);
+            // Round and round: never the hidden page.
+            for (int i = 0; i < 2 * pages->count(); ++i) {
+                QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                QVERIFY(pages->currentIndex() != 4);
+            }
+        }
+        // Its column counts still load and store.
+        s.ColumnsDir1 = 2;
+        form.FormActivate();
+        QCOMPARE(edit(form, "ColumnsDir1")->text(), "2");
+        QVERIFY(edit(form, "ColumnsDir1")->isEnabled());
+    }
+
+    // A stored number that names no item of its group reads as the last
+    // item, and OK stores that item: never -1.
+    void radioValues_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        const QList<std::pair<const char *, int>> groups{
+            {"WinStartState", 4}, {"DragDropMode", 3}, {"ConfirmDrag", 3}, {"DropAction", 4}};
+        for (const auto &[setting, items] : groups) {
+            const int last = items - 1;
+            const auto row = [&](const char *what, int stored, int shown) {
+                QTest::addRow("%s %s", setting, what) << QString(setting) << stored << shown;
+            };
+            row("-1", -1, last);
+            row("0", 0, 0);
+            row("last", last, last);
+            row("last+1", last + 1, last);
+            row("large", 0x7fffffff, last);
+        }
+    }
+
+    void radioValues()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        Settings s = someSettings();
+        int Settings::*member = setting == "WinStartState" ? &Settings::WinStartState
+                                : setting == "DragDropMode" ? &Settings::DragDropMode
+                                : setting == "ConfirmDrag"  ? &Settings::ConfirmDrag
+                                                            : &Settings::DropAction;
+        s.*member = stored;
+        TOptForm form(s);
+        showDialog(form);
+        const QList<QRadioButton *> items = form.control(setting)->findChildren<QRadioButton *>();
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items.at(i)->isChecked(), i == shown);
+        form.OkBtn->click();
+        QCOMPARE(s.*member, shown);
     }
 
     void digitLimits_data()

@@ -154,6 +154,11 @@ void BrowseController::setLeftDragMode(bool automatic)
     m_w.left.files->setDragAutomatic(automatic);
 }
 
+void BrowseController::setLeftDragOut(bool out)
+{
+    m_w.left.files->setDragOut(out);
+}
+
 void BrowseController::restoreFilter()
 {
     const int filter = m_settings.Filter;

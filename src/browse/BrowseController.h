@@ -48,7 +48,9 @@ public:
     void rebuildDriveTabs();          // both strips
     void selectStartDrives();         // tabs of LastDirectory and CopyPath
     void restoreFolders();            // both folder lists
+    // Dragging from the left file list within this window, and out of it.
     void setLeftDragMode(bool automatic);
+    void setLeftDragOut(bool out);
     void restoreFilter();             // filter entry `Filter` and its mask
     void showLeftFolderInFavorites(); // favoritesBox text
 

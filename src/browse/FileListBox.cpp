@@ -156,7 +156,14 @@ void FileListBox::setEcho(QLineEdit *edit)
 
 void FileListBox::setDragAutomatic(bool automatic)
 {
-    setDragEnabled(automatic);
+    m_dragWithin = automatic;
+    setDragEnabled(m_dragWithin || m_dragOut);
+}
+
+void FileListBox::setDragOut(bool out)
+{
+    m_dragOut = out;
+    setDragEnabled(m_dragWithin || m_dragOut);
 }
 
 QMimeData *FileListBox::dragData() const
@@ -164,7 +171,7 @@ QMimeData *FileListBox::dragData() const
     QMimeData *data = m_model.mimeData(selectionModel()->selectedIndexes());
     if (!data)
         data = new QMimeData;
-    const QString file = fileName();
+    const QString file = m_dragOut ? fileName() : QString();
     if (!file.isEmpty())
         data->setUrls({platform::fileUrl(file)});
     return data;

@@ -58,12 +58,15 @@ public:
     void setEcho(QLineEdit *edit);
     QLineEdit *echo() const { return m_echo; }
 
-    // Automatic drag mode: dragging starts by itself when the mouse moves
-    // with the button down.
+    // Two drag modes, each switched on its own: within this window (drops
+    // on the right pane and Play) and out to other programs. With either on,
+    // dragging starts by itself when the mouse moves with the button down.
     void setDragAutomatic(bool automatic);
-    bool dragAutomatic() const { return dragEnabled(); }
-    // What a drag out of the list carries: the list's own data for drops in
-    // this window and the selected file as text/uri-list for other programs.
+    bool dragAutomatic() const { return m_dragWithin; }
+    void setDragOut(bool out);
+    bool dragOut() const { return m_dragOut; }
+    // What a drag out of the list carries: the list's own data, and the
+    // selected file as text/uri-list for other programs when dragging out.
     QMimeData *dragData() const;
 
 Q_SIGNALS:
@@ -86,6 +89,8 @@ private:
     FileAttributeSet m_fileType = FileAttribute::Normal;
     QLineEdit *m_echo = nullptr;
     quint64 m_readSerial = 0;
+    bool m_dragWithin = false;
+    bool m_dragOut = false;
 };
 
 } // namespace sonavex

@@ -225,8 +225,9 @@ void FileOpsController::deleteFile(FileListBox *list, bool stopFirst)
 
 bool FileOpsController::acceptsDragFrom(const QObject *source) const
 {
-    // Other programs' drags have no source: not taken here, the window decides on them.
-    return source && source == m_w.left.files;
+    // Other programs' drags have no source: not taken here, the window decides
+    // on them. A drag of the left list that may only leave the window neither.
+    return source && source == m_w.left.files && m_w.left.files->dragAutomatic();
 }
 
 void FileOpsController::DirectoryListBox2DragDrop()

@@ -40,8 +40,16 @@ void OptionsController::applyOptions()
     const int console = m_b.leftPages->indexOf(m_b.consolePage);
     if (m_b.leftPages->isTabVisible(console) != s.ShowMMConsole)
         m_b.leftPages->setTabVisible(console, s.ShowMMConsole);
+    applyDragModes();
+}
+
+void OptionsController::applyDragModes()
+{
+    const Settings &s = m_b.settings;
     if (m_b.setLeftDragMode)
         m_b.setLeftDragMode(s.EnableDrag);
+    if (m_b.setLeftDragOut)
+        m_b.setLeftDragOut(s.EnableDrop);
 }
 
 void OptionsController::VolumeBtnClick()

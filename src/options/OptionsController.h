@@ -25,7 +25,8 @@ struct OptionsBundle {
     QWidget *consolePage = nullptr; // "MMConsole"
     std::function<void()> applyTimerIntervals;
     std::function<void()> applyPictureOptions;
-    std::function<void(bool automatic)> setLeftDragMode;
+    std::function<void(bool automatic)> setLeftDragMode; // within the window
+    std::function<void(bool out)> setLeftDragOut = {};   // out to other programs
     // Shows the volume control program; the desktop's own when empty.
     std::function<void(const QString &program)> showVolumeControl = {};
 };
@@ -44,6 +45,10 @@ public:
     void VolumeBtnClick();
     // The settings bound to live objects, after the dialog closed with OK.
     void applyOptions();
+    // Both drag modes of the left file list, each from its own setting:
+    // EnableDrag within the window, EnableDrop out to other programs. At
+    // start and after OK alike, so neither undoes the other.
+    void applyDragModes();
 
 private:
     OptionsBundle m_b;

@@ -431,7 +431,14 @@ void TestPanes::dragCarriesTheFileForOtherPrograms()
     touch(platform::joinPath(folder, invalid));
     f.w.left.folders->setDirectory(folder);
     f.w.left.files->setItemIndex(0);
+    // Only while dragging out to other programs is on.
+    f.w.left.files->setDragAutomatic(true);
     std::unique_ptr<QMimeData> data(f.w.left.files->dragData());
+    QVERIFY(!data->hasUrls());
+    f.w.left.files->setDragOut(true);
+    f.w.left.files->setDragAutomatic(false);
+    QVERIFY(f.w.left.files->dragEnabled());
+    data.reset(f.w.left.files->dragData());
     QVERIFY(data->hasUrls());
     QCOMPARE(data->urls().size(), 1);
     const QUrl url = data->urls().first();

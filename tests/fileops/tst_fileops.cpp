@@ -370,6 +370,10 @@ private Q_SLOTS:
         rig.settings.ConfirmDrag = 2;
         rig.select(rig.w.left.files, "a.wav");
         rig.prompts.clear();
+        // A drag that may only leave the window is not taken here.
+        rig.w.left.files->setDragOut(true);
+        QVERIFY(!rig.ops->FileListBox2DragOver(rig.w.left.files));
+        rig.w.left.files->setDragAutomatic(true);
         QVERIFY(rig.ops->DirectoryListBox2DragOver(rig.w.left.files));
         QVERIFY(rig.ops->FileListBox2DragOver(rig.w.left.files));
         QVERIFY(!rig.ops->FileListBox2DragOver(nullptr)); // another program's drag
@@ -387,6 +391,7 @@ private Q_SLOTS:
     void dropOnPlayPlays()
     {
         FileOpsRig rig;
+        rig.w.left.files->setDragAutomatic(true);
         QVERIFY(rig.ops->PlayBtnDragOver(rig.w.left.files));
         rig.ops->PlayBtnDragDrop();
         QCOMPARE(rig.ran, QStringList{"play"});

@@ -35,6 +35,7 @@ struct ApplyRig {
                                   .applyPictureOptions = [this] { applied << "picture"; },
                                   .setLeftDragMode =
                                       [this](bool automatic) { applied << (automatic ? "drag auto" : "drag manual"); },
+                                  .setLeftDragOut = [this](bool out) { applied << (out ? "drag out" : "no drag out"); },
                                   .showVolumeControl = [this](const QString &program) { volumeProgram = program; }}};
     CommandTable commands;
 
@@ -75,7 +76,36 @@ private Q_SLOTS:
         QVERIFY(!r.page1.isTabVisible(1)); // removed at once
         QCOMPARE(r.left.columns(), 0);
         QCOMPARE(r.right.columns(), 3);
-        QCOMPARE(r.applied, (QStringList{"timers", "picture", "drag auto"}));
+        QCOMPARE(r.applied, (QStringList{"timers", "picture", "drag auto", "no drag out"}));
+    }
+
+    // Each drag mode follows its own setting, at start as after OK: an OK
+    // that changes nothing keeps dragging to other programs as it was.
+    void dragModesFollowTheirOwnSettings_data()
+    {
+        QTest::addColumn<bool>("enableDrag");
+        QTest::addColumn<bool>("enableDrop");
+        QTest::addColumn<QStringList>("applied");
+        QTest::newRow("neither") << false << false << QStringList{"drag manual", "no drag out"};
+        QTest::newRow("within only") << true << false << QStringList{"drag auto", "no drag out"};
+        QTest::newRow("out only") << false << true << QStringList{"drag manual", "drag out"};
+        QTest::newRow("both") << true << true << QStringList{"drag auto", "drag out"};
+    }
+
+    void dragModesFollowTheirOwnSettings()
+    {
+        QFETCH(bool, enableDrag);
+        QFETCH(bool, enableDrop);
+        QFETCH(QStringList, applied);
+        ApplyRig r;
+        r.settings.EnableDrag = enableDrag;
+        r.settings.EnableDrop = enableDrop;
+        r.controller.applyDragModes(); // at start
+        QCOMPARE(r.applied, applied);
+        r.applied.clear();
+        r.options([&r] { r.form.OkBtn->click(); });
+        QCOMPARE(r.settings.EnableDrop, enableDrop);
+        QCOMPARE(r.applied.mid(2), applied);
     }
 
     void cancelAppliesNothing()
@@ -107,7 +137,7 @@ private Q_SLOTS:
         });
         QCOMPARE(r.left.columns(), 2);
         QCOMPARE(r.right.columns(), 0);
-        QCOMPARE(r.applied.size(), 3);
+        QCOMPARE(r.applied.size(), 4);
         QCOMPARE(report, "'99999999999' is not a valid integer value");
         setPromptHandler({});
     }

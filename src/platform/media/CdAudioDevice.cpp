@@ -62,7 +62,7 @@ MediaError CdAudioDevice::open(const QString &element, const QString &)
     if (read != NoError && read != NoDisc)
         return done(read);
     if (const CdTrack *first = m_toc.firstAudioTrack()) {
-        auto stream = std::make_unique<Playbin>(element, first->number);
+        auto stream = std::make_unique<Playbin>(element, m_toc.sourceTrack(first->number));
         if (const MediaError code = stream->preroll(GstMediaDevice::OpenTimeoutMs)) {
             m_toc = CdToc();
             return done(code);
@@ -112,7 +112,7 @@ MediaError CdAudioDevice::seekSector(int lsn)
     // Within the track the stream plays, even its start needs a seek: the
     // stream may stand anywhere in it, or at its end.
     const bool otherTrack = track->number != m_track;
-    if (otherTrack && !m_stream->seekTrack(track->number))
+    if (otherTrack && !m_stream->seekTrack(m_toc.sourceTrack(track->number)))
         return PlaybackFailed;
     m_track = track->number;
     if ((lsn > track->startLsn || !otherTrack) && !m_stream->seek(sectorNs(lsn - track->startLsn)))
@@ -363,7 +363,7 @@ void CdAudioDevice::onTrackEnd()
 {
     for (const CdTrack &track : m_toc.tracks) {
         if (track.number > m_track && track.audio) {
-            if (m_stream->seekTrack(track.number)) {
+            if (m_stream->seekTrack(m_toc.sourceTrack(track.number))) {
                 m_track = track.number;
                 return;
             }

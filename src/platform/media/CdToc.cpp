@@ -84,6 +84,17 @@ const CdTrack *CdToc::lastAudioTrack() const
     return nullptr;
 }
 
+int CdToc::sourceTrack(int number) const
+{
+    int audioTracks = 0;
+    for (const CdTrack &track : tracks) {
+        if (track.number > number)
+            break;
+        audioTracks += track.audio ? 1 : 0;
+    }
+    return audioTracks;
+}
+
 MediaError readCdToc(const QString &device, CdToc &toc)
 {
     toc = CdToc();

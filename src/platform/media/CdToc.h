@@ -28,6 +28,9 @@ struct CdToc {
     const CdTrack *track(int number) const;
     const CdTrack *firstAudioTrack() const;
     const CdTrack *lastAudioTrack() const;
+    // The number GStreamer's CD source gives the audio track `number`: it
+    // counts audio tracks only, from 1, so a data track first shifts them.
+    int sourceTrack(int number) const;
 };
 
 // Reads the disc in `device` (a drive or a .cue file; empty: the default

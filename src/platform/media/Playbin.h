@@ -21,8 +21,8 @@ class Playbin : public QObject {
 public:
     // `videoSink`: a floating reference the pipeline takes; nullptr drops the video.
     Playbin(const QString &path, GstElement *videoSink, QObject *parent = nullptr);
-    // An audio CD from its first audio track `track` on; `device` is the
-    // drive or .cue image.
+    // An audio CD from its audio track `track` on, in the source's numbering
+    // (audio tracks only, from 1); `device` is the drive or .cue image.
     Playbin(const QString &device, int track, QObject *parent = nullptr);
     ~Playbin() override;
 
@@ -46,7 +46,7 @@ public:
     bool pause();
     // Flushing, accurate seek; the pipeline keeps its state.
     bool seek(qint64 positionNs);
-    // CD audio: moves to the start of a track (the disc's numbering).
+    // CD audio: moves to the start of a track (the source's numbering, as above).
     bool seekTrack(int track);
     void setMuted(bool muted);
     void setVolume(double volume); // linear, 1.0 full

@@ -102,6 +102,12 @@ MediaFixtures::MediaFixtures()
                                      "  TRACK 02 AUDIO\n    INDEX 01 00:00:31\n"
                                      "  TRACK 03 AUDIO\n    INDEX 01 00:00:59\n");
     write(QStringLiteral("data.bin"), QByteArray(30 * 2352, '\0'));
+    // A data track first, then audio tracks of 301 and 527 sectors.
+    write(QStringLiteral("mixed.bin"), QByteArray(30 * 2352, '\0') + sectors(301) + sectors(527));
+    write(QStringLiteral("mixed.cue"), "FILE \"mixed.bin\" BINARY\n"
+                                       "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+                                       "  TRACK 02 AUDIO\n    INDEX 01 00:00:30\n"
+                                       "  TRACK 03 AUDIO\n    INDEX 01 00:04:31\n");
     write(QStringLiteral("data.cue"), "FILE \"data.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
     QFile mpg(path(QStringLiteral("clip.mpg")));
     m_ready = mpg.open(QIODevice::ReadOnly);

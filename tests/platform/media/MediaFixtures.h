@@ -15,7 +15,8 @@ public:
     // clip.mpg (MPEG-1 program stream, video and audio), clip.dat (VideoCD),
     // disc.cue (a CD image of two 0.4 s audio tracks), odd.cue (tracks of 31,
     // 28 and 166 sectors: starts at 31 and 59, 3 s in all), data.cue (one
-    // data track); tone.flac, tone.ogg, tone.opus, tone.m4a, clip.webm,
+    // data track), mixed.cue (a data track of 30 sectors, then audio tracks
+    // of 301 and 527 sectors); tone.flac, tone.ogg, tone.opus, tone.m4a, clip.webm,
     // clip.mp4, clip.mkv, clip.mov.
     QString path(const QString &name) const;
     // Writes `bytes` to a new file in the fixture folder and returns its path.

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void playToAndWaitCompareTimes_data();
     void playToAndWaitCompareTimes();
     void playsOnIntoNextTrack();
+    void dataTrackFirstPlaysTheDiscsTracks();
     void pauseReportsStopped();
     void commandStrings_data();
     void commandStrings();
@@ -180,6 +181,34 @@ void TestCdAudioDevice::playsOnIntoNextTrack()
 
     QCOMPARE(device.play(), 0); // from the end: back to the start
     QTRY_VERIFY(device.position() > 0 && device.position() < 400);
+}
+
+// GStreamer's CD source counts audio tracks only: behind a data track, disc
+// track 3 is its track 2, and its track 3 does not exist.
+void TestCdAudioDevice::dataTrackFirstPlaysTheDiscsTracks()
+{
+    GstMediaDevice device;
+    QSignalSpy finished(&device, &MediaDevice::finished);
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("mixed.cue")), QStringLiteral("CDAudio")), 0);
+    QCOMPARE(device.setTimeFormat(TimeFormat::Milliseconds), 0);
+    QCOMPARE(device.trackCount(), 3);
+    const qint64 lastStart = device.trackStart(3);
+    QCOMPARE(device.length(), lastStart + device.trackLength(3));
+
+    // The last track is reached and played to its end.
+    QCOMPARE(device.seek(device.length() - 300), 0);
+    QCOMPARE(device.play(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(device.position(), device.length(), 1500);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+
+    // From the end of track 2 play runs on into track 3 at once, not after
+    // the length of some other track.
+    QCOMPARE(device.seek(lastStart - 200), 0);
+    QCOMPARE(device.play(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(device.position() > lastStart, 1500);
+    QVERIFY(device.position() < lastStart + 1000);
+    QCOMPARE(device.mode(), Mode::Playing);
 }
 
 // The player opens a track by seeking to its start read in milliseconds,

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <cstdlib>
 #include <memory>
 
 namespace sonavex::media {
@@ -30,6 +31,21 @@ int digitSum(int n)
 int msfSeconds(int lsn)
 {
     return (lsn + CDIO_PREGAP_SECTORS) / CDIO_CD_FRAMES_PER_SEC;
+}
+
+// For a null name libcdio asks every driver for a default, the image drivers
+// too, and those open files such as "image.nrg" in the current folder: an
+// empty name stands for the machine's own default drive only. Empty when the
+// machine has no optical drive.
+QByteArray cdioSource(const QString &device)
+{
+    if (!device.isEmpty())
+        return QFile::encodeName(device);
+    driver_id_t driver = DRIVER_DEVICE;
+    char *drive = cdio_get_default_device_driver(&driver);
+    const QByteArray source(drive ? drive : "");
+    free(drive);
+    return source;
 }
 
 } // namespace
@@ -98,8 +114,10 @@ int CdToc::sourceTrack(int number) const
 MediaError readCdToc(const QString &device, CdToc &toc)
 {
     toc = CdToc();
-    const QByteArray source = QFile::encodeName(device);
-    CdioPtr cdio(cdio_open(source.isEmpty() ? nullptr : source.constData(), DRIVER_UNKNOWN));
+    const QByteArray source = cdioSource(device);
+    if (source.isEmpty())
+        return CdUnavailable;
+    CdioPtr cdio(cdio_open(source.constData(), DRIVER_UNKNOWN));
     if (!cdio)
         return CdUnavailable;
     const track_t first = cdio_get_first_track_num(cdio.get());
@@ -125,10 +143,10 @@ MediaError readCdToc(const QString &device, CdToc &toc)
 
 MediaError ejectCd(const QString &device)
 {
-    const QByteArray drive = QFile::encodeName(device);
-    return cdio_eject_media_drive(drive.isEmpty() ? nullptr : drive.constData()) == DRIVER_OP_SUCCESS
-        ? NoError
-        : UnsupportedFunction;
+    const QByteArray drive = cdioSource(device);
+    if (drive.isEmpty())
+        return CdUnavailable;
+    return cdio_eject_media_drive(drive.constData()) == DRIVER_OP_SUCCESS ? NoError : UnsupportedFunction;
 }
 
 } // namespace sonavex::media

@@ -33,8 +33,8 @@ struct CdToc {
     int sourceTrack(int number) const;
 };
 
-// Reads the disc in `device` (a drive or a .cue file; empty: the default
-// drive). Returns NoError (a data disc too), NoDisc for a drive without a
+// Reads the disc in `device` (a drive or a .cue file; empty: the machine's
+// default optical drive, never an image file). Returns NoError (a data disc too), NoDisc for a drive without a
 // disc, or CdUnavailable when there is no such drive or image.
 MediaError readCdToc(const QString &device, CdToc &toc);
 

@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cdio/cdio.h>
+#include <cdio/logging.h>
+
 using namespace sonavex::media;
 
 class TestCdAudioDevice : public QObject {
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void opensImageWithTracks();
     void trackStartsLandInTheirTracks();
     void emptyAndDataDiscsOpen();
+    void unnamedDriveOpensNoImageFile();
     void playToAndWaitCompareTimes_data();
     void playToAndWaitCompareTimes();
     void playsOnIntoNextTrack();
@@ -267,6 +271,22 @@ void TestCdAudioDevice::emptyAndDataDiscsOpen()
                                   .arg(m_fixtures->path(QStringLiteral("missing.cue"))),
                               result),
              int(CdUnavailable));
+}
+
+// For a missing name libcdio asks its image drivers too, which open files
+// of fixed names ("image.nrg") in the current folder; the unnamed device is
+// the machine's own drive, or none.
+void TestCdAudioDevice::unnamedDriveOpensNoImageFile()
+{
+    static QStringList libraryLog;
+    const cdio_log_handler_t previous
+        = cdio_log_set_handler([](cdio_log_level_t, const char *message) { libraryLog << QString::fromUtf8(message); });
+    GstMediaDevice device;
+    const MediaError opened = device.open(QString(), QStringLiteral("CDAudio"));
+    cdio_log_set_handler(previous);
+    QVERIFY2(libraryLog.filter(QStringLiteral("image.nrg")).isEmpty(), qPrintable(libraryLog.join(u'|')));
+    if (opened != NoError) // no optical drive here
+        QCOMPARE(opened, CdUnavailable);
 }
 
 // Positions in tmsf and msf are packed fields, lowest first, that do not

@@ -283,11 +283,11 @@ void PlayerController::OpenAndPlay()
     m_endHandled = false;
     const int trackIndex = m_list.selectedIndex();
 
+    const bool cdTrack = isCDTrackExtension(upperExtension(deviceFile));
     media::MediaError error = media::NoError;
-    if (isCDTrackExtension(upperExtension(deviceFile))) {
+    if (cdTrack) {
         deviceFile.clear();
-        if (openCDTrack(trackIndex))
-            error = m_device.lastError();
+        error = openCDTrack(trackIndex);
     }
 
     const QString ext = upperExtension(deviceFile);
@@ -297,7 +297,7 @@ void PlayerController::OpenAndPlay()
     }
     m_views->hideStillPicture();
 
-    if (!m_state.IsCDTrack) {
+    if (!cdTrack) {
         m_state.FileSizeInPlay = platform::readableFileSize(m_list.selectedPath());
         ApplyDeviceType();
         error = m_device.open(deviceFile, m_deviceType);
@@ -371,19 +371,19 @@ void PlayerController::OpenAndPlay()
 }
 
 // Opens the disc for the track at `trackIndex` and moves to the track's
-// start; false when the CD audio device does not open.
-bool PlayerController::openCDTrack(int trackIndex)
+// start. Returns the device's last error: the open's when the disc does not open.
+media::MediaError PlayerController::openCDTrack(int trackIndex)
 {
     m_deviceType = media::deviceTypes::CdAudio;
     const QString drive = m_cdDriveOf ? m_cdDriveOf(m_state.CurrentFile) : QString();
-    if (m_device.open(drive, m_deviceType) != media::NoError)
-        return false;
+    if (const media::MediaError error = m_device.open(drive, m_deviceType))
+        return error;
     m_state.IsCDTrack = true;
     m_device.setTimeFormat(TimeFormat::Milliseconds);
     m_state.Disc = m_cd ? m_cd->ReadCDDescription(trackIndex) : CdDescription{};
     m_device.seek(m_device.trackStart(trackIndex + 1));
     m_state.TrackStart = m_device.position();
-    return true;
+    return m_device.lastError();
 }
 
 void PlayerController::showPicture()

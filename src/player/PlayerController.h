@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/MediaError.h"
 #include "player/PlayModes.h"
 #include "player/PlayerState.h"
 #include "player/PlayerWidgets.h"
@@ -117,7 +118,7 @@ Q_SIGNALS:
 
 private:
     bool selectedFileExists() const;
-    bool openCDTrack(int trackIndex);
+    media::MediaError openCDTrack(int trackIndex);
     void showPicture();
     QString playingLine() const;
     QStringList discListing();

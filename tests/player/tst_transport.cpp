@@ -29,6 +29,7 @@ private Q_SLOTS:
     void stopEjectsWithAutoEject();
     void ejectCommand_data();
     void ejectCommand();
+    void failedOpenIsSkippedSilently_data();
     void failedOpenIsSkippedSilently();
     void frameCountingDevice();
     void playNeedsAnExistingFile();
@@ -216,14 +217,30 @@ void TestTransport::ejectCommand()
     QCOMPARE(r.device.commands, commands);
 }
 
+// Opened once: a CD that does not open is not opened again without its
+// drive, where the device would have to guess one.
+void TestTransport::failedOpenIsSkippedSilently_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("open");
+
+    QTest::newRow("file") << "b.wav" << "open b.wav ";
+    QTest::newRow("CD track of a drive") << "Track02.cda" << "open sr1 CDAudio";
+}
+
 void TestTransport::failedOpenIsSkippedSilently()
 {
-    PlayerRig r(abc);
+    QFETCH(QString, item);
+    QFETCH(QString, open);
+
+    PlayerRig r({"a.wav", item, "c.wav"});
     r.player->setAppReady(true);
-    r.medium("b").failOpen = true;
+    r.player->setCdDriveOf([](const QString &) { return QStringLiteral("/dev/sr1"); });
+    r.medium("b").failOpen = true; // and a CD without tracks does not open
     r.statusLine = "before";
     r.list.userSelect(1);
     r.player->Timer2Timer();
+    QCOMPARE(r.device.commands.filter(QRegularExpression("^open")), QStringList{open});
     QCOMPARE(r.player->state().playState, PlayState::Idle);
     QCOMPARE(r.status(), "before");
     QCOMPARE(r.list.selectedIndex(), 2);

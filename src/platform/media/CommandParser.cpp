@@ -141,6 +141,31 @@ public:
         return code;
     }
 
+    MediaError position(std::optional<Position> &out)
+    {
+        QString text;
+        if (const MediaError code = value(text))
+            return code;
+        const QStringList fields = text.split(QLatin1Char(':'));
+        if (fields.size() > 4)
+            return BadInteger;
+        Position position{0, int(fields.size())};
+        bool ok = true;
+        if (fields.size() == 1) {
+            position.value = text.toLongLong(&ok, 10);
+        } else {
+            for (int i = 0; i < fields.size() && ok; ++i) {
+                const uint field = fields.at(i).toUInt(&ok, 10);
+                ok = ok && field <= 0xFF && fields.at(i).front().isDigit();
+                position.value |= qint64(field) << (8 * i);
+            }
+        }
+        if (!ok)
+            return BadInteger;
+        out = position;
+        return NoError;
+    }
+
 private:
     QStringList m_words;
     int m_next = 0;
@@ -196,9 +221,9 @@ MediaError parsePlay(Words &words, Command &command)
     while (!words.atEnd()) {
         MediaError code = NoError;
         if (words.accept(QLatin1String("from")))
-            code = words.integer(command.from);
+            code = words.position(command.from);
         else if (words.accept(QLatin1String("to")))
-            code = words.integer(command.to);
+            code = words.position(command.to);
         else
             code = BadParameter;
         if (code)
@@ -215,7 +240,7 @@ MediaError parseSeek(Words &words, Command &command)
         command.item = *end;
     } else {
         command.item = SeekTarget::Position;
-        if (const MediaError code = words.integer(command.to))
+        if (const MediaError code = words.position(command.to))
             return code;
     }
     return finish(words);

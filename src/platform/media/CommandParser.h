@@ -47,6 +47,15 @@ enum class WindowItem { Handle, HandleDefault, State, Text };
 using Item = std::variant<std::monostate, SeekTarget, SetItem, StatusItem, InfoItem, CapabilityItem, SysinfoItem,
                           WhereItem, WindowItem>;
 
+// A position of play and seek as written: a plain number, or 2 to 4 fields
+// separated by colons (t:m:s:f, m:s:f, h:m:s), packed a byte each, lowest
+// first, as the CD formats pack them. How many fields a position may have
+// depends on the device's time format.
+struct Position {
+    qint64 value = 0;
+    int fields = 1;
+};
+
 // One command string taken apart: "<verb> <device> [arguments] [wait] [notify]".
 // Keywords ignore letter case; a device name or value may be written in
 // double quotes to hold blanks.
@@ -67,8 +76,8 @@ struct Command {
     QString alias;
     bool shareable = false;
     // play, seek
-    std::optional<qint64> from;
-    std::optional<qint64> to;
+    std::optional<Position> from;
+    std::optional<Position> to;
     // set
     TimeFormat timeFormat = TimeFormat::Milliseconds;
     bool on = false; // door open (true) / closed, audio all on / off

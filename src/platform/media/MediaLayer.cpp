@@ -63,6 +63,22 @@ QString positionText(qint64 value, TimeFormat format)
     return QString::number(value);
 }
 
+// The value of a written position in the device's time format, which tells
+// how many colon-separated fields it reads.
+std::optional<qint64> positionValue(const MediaDevice &device, const Position &position)
+{
+    int fields = 1;
+    switch (device.timeFormat()) {
+    case TimeFormat::Milliseconds:
+    case TimeFormat::Frames: fields = 1; break;
+    case TimeFormat::Tmsf: fields = 4; break;
+    case TimeFormat::Msf: fields = 3; break;
+    }
+    if (position.fields > fields)
+        return std::nullopt;
+    return position.value;
+}
+
 int currentTrack(MediaDevice &device)
 {
     if (device.capabilities().deviceType != deviceTypes::CdAudio)
@@ -307,7 +323,10 @@ MediaError MediaLayer::seek(Entry &entry, const Command &command)
         const qint64 end = device.length();
         return device.lastError() ? device.lastError() : device.seek(end);
     }
-    case SeekTarget::Position: return device.seek(*command.to);
+    case SeekTarget::Position: {
+        const std::optional<qint64> to = positionValue(device, *command.to);
+        return to ? device.seek(*to) : BadInteger;
+    }
     }
     return BadParameter;
 }
@@ -355,15 +374,21 @@ MediaError MediaLayer::play(Entry &entry, const Command &command)
 {
     MediaDevice &device = *entry.device;
     if (command.from) {
-        if (const MediaError code = device.seek(*command.from))
+        const std::optional<qint64> from = positionValue(device, *command.from);
+        if (!from)
+            return BadInteger;
+        if (const MediaError code = device.seek(*from))
             return code;
     }
     entry.stopAt.reset();
     if (command.to) {
+        const std::optional<qint64> written = positionValue(device, *command.to);
+        if (!written)
+            return BadInteger;
         const MsReading now = readMilliseconds(device);
         if (now.error)
             return now.error;
-        const std::optional<qint64> to = *command.to < 0 ? std::nullopt : device.toMilliseconds(*command.to);
+        const std::optional<qint64> to = *written < 0 ? std::nullopt : device.toMilliseconds(*written);
         if (!to || *to > now.length)
             return OutOfRange;
         if (*to < now.length) {

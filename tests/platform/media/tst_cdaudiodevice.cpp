@@ -302,6 +302,10 @@ void TestCdAudioDevice::playToAndWaitCompareTimes_data()
     QTest::newRow("tmsf from track 1 to track 2") << "tmsf" << "play cd from 1 to 2 wait" << qint64(414) << qint64(500);
     QTest::newRow("tmsf wait from inside track 1")
         << "tmsf" << QStringLiteral("play cd from %1 wait").arg(tmsf(1, 0, 0, 5)) << qint64(3000) << qint64(3001);
+    QTest::newRow("tmsf fields to track 2") << "tmsf" << "play cd from 1:0:0:0 to 02:00:00:00 wait" << qint64(414)
+                                            << qint64(500);
+    QTest::newRow("msf fields into track 3") << "msf" << "play cd from 00:02:20 to 0:3:0 wait" << qint64(1000)
+                                             << qint64(1100);
     QTest::newRow("msf into track 3") << "msf"
                                       << QStringLiteral("play cd from %1 to %2 wait").arg(0x140200).arg(0x000300)
                                       << qint64(1000) << qint64(1100);

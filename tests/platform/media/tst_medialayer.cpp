@@ -43,11 +43,12 @@ void TestMediaLayer::initTestCase()
     m_longName = m_fixtures->write(QString(150, QLatin1Char('n')) + QStringLiteral(".wav"), bytes);
 }
 
-// %wav, %avi, %long and %dir stand for fixture paths.
+// %wav, %avi, %cue, %long and %dir stand for fixture paths.
 QString TestMediaLayer::expand(QString text) const
 {
     return text.replace(QLatin1String("%wav"), m_fixtures->path(QStringLiteral("tone.wav")))
         .replace(QLatin1String("%avi"), m_fixtures->path(QStringLiteral("clip.avi")))
+        .replace(QLatin1String("%cue"), m_fixtures->path(QStringLiteral("disc.cue")))
         .replace(QLatin1String("%long"), m_longName)
         .replace(QLatin1String("%dir"), m_fixtures->path(QString()));
 }
@@ -62,6 +63,7 @@ void TestMediaLayer::commandTable_data()
     const QStringList none;
     const QStringList wav{QStringLiteral("open %wav alias a")};
     const QStringList avi{QStringLiteral("open %avi alias v")};
+    const QStringList cd{QStringLiteral("open %cue type cdaudio alias d")};
 
     // Syntax
     QTest::newRow("empty") << none << "" << int(EmptyCommand) << "";
@@ -125,6 +127,29 @@ void TestMediaLayer::commandTable_data()
     QTest::newRow("seek word") << wav << "seek a to middle" << int(BadInteger) << "";
     QTest::newRow("seek huge") << wav << "seek a to 99999999999999999999" << int(BadInteger) << "";
     QTest::newRow("seek no target") << wav << "seek a" << int(MissingParameter) << "";
+    // Positions written in fields, as the CD formats answer them.
+    QTest::newRow("seek tmsf fields") << (cd + QStringList{"seek d to 2:0:0:10"}) << "status d position" << 0
+                                      << "02:00:00:10";
+    QTest::newRow("seek tmsf as answered") << (cd + QStringList{"seek d to 02:00:00:10"}) << "status d position"
+                                           << 0 << "02:00:00:10";
+    QTest::newRow("seek tmsf track only") << (cd + QStringList{"seek d to 2:0"}) << "status d position" << 0
+                                          << "02:00:00:00";
+    QTest::newRow("seek tmsf plain number") << (cd + QStringList{"seek d to 2"}) << "status d position" << 0
+                                            << "02:00:00:00";
+    QTest::newRow("seek msf fields") << (cd + QStringList{"set d time format msf", "seek d to 0:2:40"})
+                                     << "status d position" << 0 << "00:02:40";
+    QTest::newRow("play from tmsf fields") << (cd + QStringList{"play d from 02:00:00:10", "stop d"})
+                                           << "status d current track" << 0 << "2";
+    QTest::newRow("msf takes no frames field") << (cd + QStringList{"set d time format msf"}) << "seek d to 0:2:40:0"
+                                               << int(BadInteger) << "";
+    QTest::newRow("ms takes no fields") << wav << "seek a to 0:300" << int(BadInteger) << "";
+    QTest::newRow("play to ms in fields") << wav << "play a to 0:300" << int(BadInteger) << "";
+    QTest::newRow("empty field") << cd << "seek d to 2::10" << int(BadInteger) << "";
+    QTest::newRow("trailing colon") << cd << "seek d to 2:0:" << int(BadInteger) << "";
+    QTest::newRow("five fields") << cd << "seek d to 2:0:0:0:0" << int(BadInteger) << "";
+    QTest::newRow("field over a byte") << cd << "seek d to 256:0" << int(BadInteger) << "";
+    QTest::newRow("signed field") << cd << "play d from +2:0" << int(BadInteger) << "";
+    QTest::newRow("word field") << cd << "seek d to 2:x" << int(BadInteger) << "";
     QTest::newRow("set ms") << wav << "set a time format ms" << 0 << "";
     QTest::newRow("frames of sound") << wav << "set a time format frames" << int(UnsupportedTimeFormat) << "";
     QTest::newRow("tmsf of sound") << wav << "set a time format tmsf" << int(UnsupportedTimeFormat) << "";

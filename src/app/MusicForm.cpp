@@ -235,7 +235,8 @@ void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
                  if (m_views)
                      m_views->applyImageOptions();
              },
-         .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); }},
+         .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); },
+         .setLeftDragOut = [this](bool out) { m_browse->setLeftDragOut(out); }},
         this);
     m_mediaLayer = new media::MediaLayer({}, this);
     m_console = new ConsoleController({.settings = m_settings,
@@ -336,8 +337,8 @@ void TMusicForm::FormCreate()
     applyPanelVisibility(*m_ui, m_settings);
     applyPaneWidths(*m_ui, m_settings);
 
-    // Drag mode of the left list; the filter.
-    m_browse->setLeftDragMode(m_settings.EnableDrop);
+    // Drag modes of the left list; the filter.
+    m_options->applyDragModes();
     m_browse->restoreFilter();
 
     // Device type box; play-mode buttons and the time radio items.

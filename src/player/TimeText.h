@@ -23,6 +23,10 @@ struct PositionReading {
 // The time label's text while an item plays.
 QString positionText(const PositionReading &r);
 
+// As wide as positionText gets (milliseconds shown): the time label is
+// sized for it.
+inline const QString LongestTimeReading = QStringLiteral("00:00:00 of 00:00:00");
+
 // Shown at once when a frame-counting device opens: "0000 of 0250".
 QString frameCountText(qint64 position, qint64 length);
 

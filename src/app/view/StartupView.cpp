@@ -2,13 +2,17 @@
 
 #include "app/window/MainWindowUi.h"
 #include "controls/FlashLabel.h"
+#include "controls/KeloBevel.h"
 #include "core/settings/Settings.h"
+#include "player/TimeText.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace sonavex {
 namespace {
@@ -30,7 +34,12 @@ void setPaneWidth(QSplitter *splitter, int index, int width)
 
 void applyTimeDisplaySize(MainWindowUi &ui)
 {
-    ui.timeDisplay->setFixedWidth(141);
+    // 141 pixels as designed, wider where the font needs it for the longest
+    // reading (milliseconds shown); the frame around it follows.
+    const int longest = ui.timeDisplay->fontMetrics().horizontalAdvance(LongestTimeReading) + 4;
+    const int width = std::max(141, longest);
+    ui.timeDisplay->setFixedWidth(width);
+    ui.timeBevel->setFixedWidth(width + 8);
 }
 
 void applyPageTabs(MainWindowUi &ui, const Settings &settings)

@@ -8,7 +8,7 @@ struct Settings;
 // The steps of the main window's start-up that set its view from the
 // settings. The hint handlers (another step) are HintController::install.
 
-// Time display: fixed width of 141 pixels instead of following its text.
+// Time display: a fixed width, 141 pixels or what its longest reading needs.
 void applyTimeDisplaySize(MainWindowUi &ui);
 // "History" tab shown; "MMConsole" tab only with ShowMMConsole.
 void applyPageTabs(MainWindowUi &ui, const Settings &settings);

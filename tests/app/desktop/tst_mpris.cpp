@@ -162,7 +162,7 @@ private Q_SLOTS:
                                                                   QStringLiteral("nowhere"))));
         QVERIFY(offline.serviceName().isEmpty());
         offline.refresh(); // no bus: quietly nothing
-        offline.announceSeek();
+        offline.announceSeek(1500);
         QDBusConnection::disconnectFromBus(QStringLiteral("nowhere"));
     }
 

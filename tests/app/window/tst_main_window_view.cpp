@@ -12,6 +12,7 @@
 #include "controls/FlashLabel.h"
 #include "controls/KeloBevel.h"
 #include "core/settings/Settings.h"
+#include "player/TimeText.h"
 
 #include <QAction>
 #include <QFrame>
@@ -219,7 +220,10 @@ void TestMainWindowView::startupSteps()
     settings.Panel2 = true;
 
     applyTimeDisplaySize(rig.ui);
-    QCOMPARE(rig.ui.timeDisplay->width(), 141);
+    QVERIFY(rig.ui.timeDisplay->width() >= 141);
+    // The longest reading fits, inside the frame.
+    QVERIFY(rig.ui.timeDisplay->fontMetrics().horizontalAdvance(LongestTimeReading) < rig.ui.timeDisplay->width());
+    QVERIFY(rig.ui.timeDisplay->geometry().right() < rig.ui.timeBevel->width());
 
     applyPageTabs(rig.ui, settings);
     QVERIFY(rig.ui.leftPages->isTabVisible(rig.ui.leftPages->indexOf(rig.ui.historyPage)));

@@ -71,13 +71,13 @@ void TestVideoPlacement::videoWindowAtNaturalSize()
 {
     Rig rig;
     QCOMPARE(rig.window.pos(), QPoint(40, 50));
-    QCOMPARE(rig.device.window, rig.window.toolbar); // the first display window
+    QCOMPARE(rig.device.window, rig.window.Panel1); // the first display window
     rig.placement.placeVideo("/media/clips/Dance Clip.avi");
     QCOMPARE(rig.window.windowTitle(), "Dance Clip.avi");
     QCOMPARE(rig.window.size(), QSize(320, 240));
     QVERIFY(rig.window.isVisible());
     QVERIFY(rig.window.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(rig.device.window, rig.window.toolbar);
+    QCOMPARE(rig.device.window, rig.window.Panel1);
     QCOMPARE(rig.device.rect, QRect(0, 0, 0, 0));
     QCOMPARE(rig.page2.currentWidget(), rig.tabSheet1);
 

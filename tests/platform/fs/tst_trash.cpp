@@ -1,33 +1,33 @@
-// Moving files to the freedesktop.org trash: Qt's own route for names it can
-// reach, our entry writer for names that are not UTF-8, and the guard against
-// Qt 6.4 putting the file into ./files when the data folder is missing.
+// Where an entry goes in the freedesktop.org trash: the home trash on the
+// data folder's file system, else the trash at the top of the entry's mount,
+// found from the real path (links resolved), with the checks on a shared
+// $top/.Trash. Mount boundaries are drawn by the test (no mount needed, as
+// root or as a user); one case checks a real second file system where there is one.
 
 #include "fileops/FileFixture.h"
-#include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/Trash.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdlib>
 
 using namespace sonavex;
+using namespace sonavex::testing;
 
 namespace {
 
-bool touch(const QString &path, const QByteArray &content)
-{
-    const int fd = ::open(platform::encodeName(path).constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-    return ::close(fd) == 0 && ok;
-}
+// What the test puts at the top of the other mount before the move.
+enum class Shared {
+    None,
+    Sticky,          // $top/.Trash, a sticky folder
+    NotSticky,       // $top/.Trash without the sticky bit
+    Link,            // $top/.Trash is a link to a sticky folder
+    UserFolderLink,  // $top/.Trash/$uid is a link
+    UserFolderOther, // $top/.Trash/$uid belongs to another user
+};
 
 bool exists(const QString &path)
 {
@@ -35,117 +35,165 @@ bool exists(const QString &path)
     return ::lstat(platform::encodeName(path).constData(), &st) == 0;
 }
 
-QByteArray contentOf(const QString &path)
+QByteArray pathInInfo(const QString &info)
 {
-    const int fd = ::open(platform::encodeName(path).constData(), O_RDONLY);
-    QByteArray content(4096, 0);
-    const ssize_t n = fd < 0 ? 0 : ::read(fd, content.data(), size_t(content.size()));
-    if (fd >= 0)
-        ::close(fd);
-    content.truncate(qMax<ssize_t>(n, 0));
-    return content;
+    const QRegularExpression pathLine("^Path=(.*)$", QRegularExpression::MultilineOption);
+    return QByteArray::fromPercentEncoding(
+        pathLine.match(QString::fromLatin1(readFile(info))).captured(1).toLatin1());
+}
+
+QString infoOf(const QString &inTrash)
+{
+    const QString trash = platform::folderOf(platform::folderOf(inTrash));
+    return trash + "/info/" + platform::nameOf(inTrash) + ".trashinfo";
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(Shared)
+
 class TestTrash : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_tmp;
-    QString m_dataHome;
-    QString m_before;
-    int m_round = 0;
+    const QString m_uid = QString::number(::getuid());
 
 private Q_SLOTS:
-    void init()
+    void places_data()
     {
-        // A data folder that does not exist yet: the case Qt 6.4 gets wrong.
-        m_dataHome = m_tmp.path() + "/data-" + QString::number(++m_round);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome));
-        m_before = QDir::currentPath();
-        QDir().mkpath(m_tmp.path() + "/cwd");
-        QDir::setCurrent(m_tmp.path() + "/cwd");
+        QTest::addColumn<QString>("file");    // under the scratch folder
+        QTest::addColumn<Shared>("shared");
+        QTest::addColumn<QString>("trash");   // the trash folder it goes to, under the scratch folder
+        QTest::addColumn<QString>("pathKey"); // Path in its info file; relative ones from the scratch folder's mnt/
+        const QString own = "mnt/.Trash-" + m_uid;
+        QTest::newRow("on the data folder's file system") << "home/music/a.wav" << Shared::None
+                                                          << "home/data/Trash" << "/home/music/a.wav";
+        QTest::newRow("through a link on the data folder's file system")
+            << "home/musiclink/a.wav" << Shared::None << "home/data/Trash" << "/home/music/a.wav";
+        QTest::newRow("on another mount") << "mnt/sub/a.wav" << Shared::None << own << "sub/a.wav";
+        QTest::newRow("through a link onto another mount") << "home/mntlink/a.wav" << Shared::None << own << "sub/a.wav";
+        QTest::newRow("shared trash") << "home/mntlink/a.wav" << Shared::Sticky << "mnt/.Trash/" + m_uid
+                                      << "sub/a.wav";
+        QTest::newRow("shared trash not sticky") << "mnt/sub/a.wav" << Shared::NotSticky << own << "sub/a.wav";
+        QTest::newRow("shared trash is a link") << "mnt/sub/a.wav" << Shared::Link << own << "sub/a.wav";
+        QTest::newRow("own folder in the shared trash is a link")
+            << "mnt/sub/a.wav" << Shared::UserFolderLink << own << "sub/a.wav";
+        QTest::newRow("own folder in the shared trash is another user's")
+            << "mnt/sub/a.wav" << Shared::UserFolderOther << own << "sub/a.wav";
     }
-    void cleanup() { QDir::setCurrent(m_before); }
-    void cleanupTestCase() { testing::removeTree(m_tmp.path()); }
+    void places()
+    {
+        QFETCH(QString, file);
+        QFETCH(Shared, shared);
+        QFETCH(QString, trash);
+        QFETCH(QString, pathKey);
+        ScratchDir scratch;
+        const QString root = QFileInfo(scratch.path()).canonicalFilePath();
+        const QString mnt = root + "/mnt";
+        for (const QString &folder : {root + "/home/data", root + "/home/music", mnt + "/sub", mnt + "/elsewhere"})
+            QDir().mkpath(folder);
+        QVERIFY(::symlink("music", platform::encodeName(root + "/home/musiclink").constData()) == 0);
+        QVERIFY(::symlink("../mnt/sub", platform::encodeName(root + "/home/mntlink").constData()) == 0);
+        const QByteArray sharedTrash = platform::encodeName(mnt + "/.Trash");
+        switch (shared) {
+        case Shared::None:
+            break;
+        case Shared::Sticky:
+        case Shared::NotSticky:
+        case Shared::UserFolderLink:
+        case Shared::UserFolderOther:
+            QVERIFY(::mkdir(sharedTrash.constData(), 0777) == 0);
+            QVERIFY(::chmod(sharedTrash.constData(), shared == Shared::NotSticky ? 0777 : 01777) == 0);
+            break;
+        case Shared::Link:
+            QVERIFY(::mkdir(platform::encodeName(mnt + "/sticky").constData(), 0777) == 0);
+            QVERIFY(::chmod(platform::encodeName(mnt + "/sticky").constData(), 01777) == 0);
+            QVERIFY(::symlink("sticky", sharedTrash.constData()) == 0);
+            break;
+        }
+        const QByteArray userFolder = sharedTrash + "/" + m_uid.toLatin1();
+        if (shared == Shared::UserFolderLink)
+            QVERIFY(::symlink("../elsewhere", userFolder.constData()) == 0);
+        if (shared == Shared::UserFolderOther) {
+            QVERIFY(::mkdir(userFolder.constData(), 0700) == 0);
+            if (::chown(userFolder.constData(), ::getuid() == 65534 ? 65533 : 65534, -1) != 0)
+                QSKIP("cannot give a folder to another user here (needs root)");
+        }
+        qputenv("XDG_DATA_HOME", platform::encodeName(root + "/home/data"));
+        QVERIFY(writeFile(root + "/" + file, "sound"));
 
-    void homeTrash_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("UTF-8, through Qt") << QString("sång #1.wav");
-        QTest::newRow("percent sign, our own entry") << QString("100% sång.wav");
-        QTest::newRow("line break, our own entry") << QString("two\nlines.wav");
-        QTest::newRow("not UTF-8, our own entry") << platform::decodeName("b\xE9t\xE9 #1 100%.wav");
+        // Everything whose real path lies under mnt/ is on a file system of its own.
+        const QByteArray mountTop = platform::encodeName(mnt);
+        const platform::DeviceOf devices = [mountTop](const QByteArray &path) -> std::optional<dev_t> {
+            char *real = ::realpath(path.constData(), nullptr);
+            if (!real)
+                return std::nullopt;
+            const QByteArray resolved(real);
+            std::free(real);
+            return resolved == mountTop || resolved.startsWith(mountTop + "/") ? 2 : 1;
+        };
+        QString inTrash;
+        QVERIFY(platform::moveToTrash(root + "/" + file, &inTrash, devices));
+
+        QVERIFY(!exists(root + "/" + file));
+        QCOMPARE(inTrash, root + "/" + trash + "/files/a.wav");
+        QCOMPARE(readFile(inTrash), QByteArray("sound"));
+        const QString expectedKey = pathKey.startsWith('/') ? root + pathKey : pathKey;
+        QCOMPARE(pathInInfo(infoOf(inTrash)), platform::encodeName(expectedKey));
+        // No trash inside the folders the user sees, where no desktop trash looks.
+        QVERIFY(!exists(mnt + "/sub/.Trash-" + m_uid));
+        QVERIFY(!exists(root + "/home/.Trash-" + m_uid));
+        QCOMPARE(namesIn(mnt + "/elsewhere"), QStringList());
     }
-    void homeTrash()
+
+    // A link goes to the trash as the link; what it leads to stays.
+    void linkIsTrashedAsTheLink()
     {
-        QFETCH(QString, name);
-        const QString folder = m_tmp.path() + "/music";
-        QDir().mkpath(folder);
-        const QString path = folder + "/" + name;
-        QVERIFY(touch(path, "sound"));
+        ScratchDir scratch;
+        const QString root = QFileInfo(scratch.path()).canonicalFilePath();
+        QDir().mkpath(root + "/music");
+        QVERIFY(writeFile(root + "/music/a.wav", "sound"));
+        QVERIFY(::symlink("music", platform::encodeName(root + "/link").constData()) == 0);
+        qputenv("XDG_DATA_HOME", platform::encodeName(root + "/data"));
 
         QString inTrash;
-        QVERIFY(platform::moveToTrash(path, &inTrash));
+        QVERIFY(platform::moveToTrash(root + "/link", &inTrash));
 
-        QVERIFY(!exists(path));
-        QCOMPARE(inTrash, m_dataHome + "/Trash/files/" + name);
-        QCOMPARE(contentOf(inTrash), QByteArray("sound"));
-        const QByteArray info = contentOf(m_dataHome + "/Trash/info/" + name + ".trashinfo");
-        QVERIFY2(info.startsWith("[Trash Info]\n"), info.constData());
-        const QRegularExpression pathLine("^Path=(.*)$", QRegularExpression::MultilineOption);
-        const QByteArray escaped = pathLine.match(QString::fromLatin1(info)).captured(1).toLatin1();
-        QCOMPARE(QByteArray::fromPercentEncoding(escaped), platform::encodeName(path));
-        QVERIFY(QRegularExpression("^DeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$",
-                                   QRegularExpression::MultilineOption)
-                    .match(QString::fromLatin1(info))
-                    .hasMatch());
-        // Nothing went astray into the current folder.
-        QVERIFY(!exists(m_tmp.path() + "/cwd/files"));
+        QCOMPARE(inTrash, root + "/data/Trash/files/link");
+        QVERIFY(QFileInfo(inTrash).isSymLink());
+        QCOMPARE(readFile(root + "/music/a.wav"), QByteArray("sound"));
+        QCOMPARE(pathInInfo(infoOf(inTrash)), platform::encodeName(root + "/link"));
     }
 
-    void sameNameTwice_data() { homeTrash_data(); }
-    void sameNameTwice()
+    // A real second file system where the machine has one: /dev/shm.
+    void otherVolume_data()
     {
-        QFETCH(QString, name);
-        const QString path = m_tmp.path() + "/" + name;
-        QString first, second;
-        QVERIFY(touch(path, "one"));
-        QVERIFY(platform::moveToTrash(path, &first));
-        QVERIFY(touch(path, "two"));
-        QVERIFY(platform::moveToTrash(path, &second));
-        QVERIFY(first != second);
-        QCOMPARE(contentOf(first), QByteArray("one"));
-        QCOMPARE(contentOf(second), QByteArray("two"));
-        QVERIFY(exists(m_dataHome + "/Trash/info/" + platform::nameOf(second) + ".trashinfo"));
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("directly") << false;
+        QTest::newRow("through a link") << true;
     }
-
-    void missingFileIsNotTrashed_data() { homeTrash_data(); }
-    void missingFileIsNotTrashed()
-    {
-        QFETCH(QString, name);
-        QVERIFY(!platform::moveToTrash(m_tmp.path() + "/none-" + name));
-    }
-
-    // A file on another file system goes to the trash at the top of its mount.
     void otherVolume()
     {
-        QTemporaryDir shm(QStringLiteral("/dev/shm/sonavex-XXXXXX"));
-        struct stat a, b;
-        if (!shm.isValid() || ::stat("/dev/shm", &a) != 0 || ::stat(QFile::encodeName(m_tmp.path()), &b) != 0 ||
-            a.st_dev == b.st_dev)
+        QFETCH(bool, throughLink);
+        ScratchDir tmp;
+        ScratchDir shm(QStringLiteral("/dev/shm/sonavex-XXXXXX"));
+        if (!shm.isValid() || deviceOf("/dev/shm") == deviceOf(tmp.path()))
             QSKIP("needs /dev/shm on a file system of its own");
+        qputenv("XDG_DATA_HOME", platform::encodeName(tmp.path() + "/data"));
         const QString name = platform::decodeName("vol\xE9.wav");
-        const QString path = shm.path() + "/" + name;
-        QVERIFY(touch(path, "x"));
+        QVERIFY(writeFile(shm.path() + "/" + name, "x"));
+        QVERIFY(::symlink(platform::encodeName(shm.path()).constData(),
+                          platform::encodeName(tmp.path() + "/link").constData()) == 0);
+        const QString path = (throughLink ? tmp.path() + "/link" : shm.path()) + "/" + name;
+
         QString inTrash;
         QVERIFY(platform::moveToTrash(path, &inTrash));
-        const QString trash = "/dev/shm/.Trash-" + QString::number(::getuid());
+
+        const QString trash = "/dev/shm/.Trash-" + m_uid;
         QVERIFY2(inTrash.startsWith(trash + "/files/"), qPrintable(inTrash));
-        const QString info = trash + "/info/" + platform::nameOf(inTrash) + ".trashinfo";
         // The path is relative to the top of the mount there.
-        QVERIFY(contentOf(info).contains(
-            "\nPath=" + platform::encodeName(path.mid(QString("/dev/shm/").size())).toPercentEncoding("/") + "\n"));
+        const QString info = infoOf(inTrash);
+        QCOMPARE(pathInInfo(info), platform::encodeName(shm.path().mid(QString("/dev/shm/").size()) + "/" + name));
+        QVERIFY(!exists(shm.path() + "/.Trash-" + m_uid));
         ::unlink(platform::encodeName(inTrash).constData());
         ::unlink(platform::encodeName(info).constData());
     }

@@ -1,11 +1,13 @@
 #include "fileops/CopyMoveCommand.h"
 
 #include "core/settings/Settings.h"
+#include "fileops/DeleteCommand.h"
 #include "fileops/FileOpsLog.h"
 #include "fileops/FileTransfer.h"
 #include "fileops/TransferRunner.h"
 #include "platform/Prompt.h"
 #include "platform/fs/FileName.h"
+#include "platform/fs/FolderReader.h"
 
 #include <sys/stat.h>
 
@@ -38,9 +40,13 @@ CopyMoveOutcome CopyMoveCommand::run(const QString &source, const QString &folde
     const int confirm = m_settings.ConfirmDrag;
     if ((confirm == ConfirmBoth || (confirm == ConfirmMoveOnly && move)) && !confirmed(source, target, move))
         return CopyMoveOutcome::Declined;
+    // Whatever was asked before: a write-protected file is not replaced unasked.
+    if (!replaceReadOnlyConfirmed(source, target))
+        return CopyMoveOutcome::Declined;
 
     const QString word = move ? QStringLiteral("Move") : QStringLiteral("Copy");
-    m_last = m_runner.run(word + QStringLiteral(" file"), [&](const TransferProgress &progress) {
+    const QString what = shown(platform::nameOf(source)) + QStringLiteral(" -> ") + shown(folder);
+    m_last = m_runner.run(word + QStringLiteral(" file"), what, [&](const TransferProgress &progress) {
         return move ? FileTransfer::move(source, target, progress) : FileTransfer::copy(source, target, progress);
     });
     if (m_last.succeeded())
@@ -54,6 +60,16 @@ CopyMoveOutcome CopyMoveCommand::run(const QString &source, const QString &folde
            QStringLiteral("Cannot %1 %2\nto %3:\n%4.").arg(verb, shown(source), shown(target), m_last.reason()),
            PromptIcon::Exclamation, PromptButtons::Ok);
     return CopyMoveOutcome::Failed;
+}
+
+bool CopyMoveCommand::replaceReadOnlyConfirmed(const QString &source, const QString &target) const
+{
+    // Only a file that would really be replaced: not a folder in the way, not the source itself.
+    const FileAttributeSet attributes = platform::attributesOf(target);
+    if (!attributes.testFlag(FileAttribute::ReadOnly) || attributes.testFlag(FileAttribute::Directory) ||
+        FileTransfer::sameFile(source, target))
+        return true;
+    return confirmReadOnlyDelete(target, m_window);
 }
 
 bool CopyMoveCommand::confirmed(const QString &source, const QString &target, bool move) const

@@ -20,8 +20,9 @@ enum class CopyMoveOutcome {
 };
 
 // The questions and the transfer of one copy or move: the source file into a
-// folder, asked as ConfirmDrag and ConfirmOverWrite say. A failure is shown
-// in a message that says why.
+// folder, asked as ConfirmDrag and ConfirmOverWrite say. A target that is
+// write-protected is replaced only after the read-only question of delete,
+// whatever those settings say. A failure is shown in a message that says why.
 class CopyMoveCommand {
 public:
     CopyMoveCommand(const Settings &settings, TransferRunner &runner, QWidget *window = nullptr)
@@ -35,6 +36,7 @@ public:
 
 private:
     bool confirmed(const QString &source, const QString &target, bool move) const;
+    bool replaceReadOnlyConfirmed(const QString &source, const QString &target) const;
 
     const Settings &m_settings;
     TransferRunner &m_runner;

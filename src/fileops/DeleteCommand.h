@@ -13,8 +13,13 @@ struct Settings;
 // file went to the trash; false for a missing file and for No.
 bool DeleteToRecycleBin(const QString &path, QWidget *window);
 
-// The questions and the deletion of one file, to the trash or outright, as
-// DeleteConfirm and DelToRecycle say.
+// Asks whether the write-protected file at `path` is to go all the same
+// ("... is READ-ONLY file. Do you still want to delete it?"); true on Yes.
+bool confirmReadOnlyDelete(const QString &path, QWidget *window);
+
+// The questions and the deletion of one file or folder, to the trash or
+// outright, as DeleteConfirm and DelToRecycle say. A folder goes with
+// everything in it, after the same questions as a file.
 class DeleteCommand {
 public:
     enum class Outcome { Declined, Finished };

@@ -16,6 +16,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
+#include "platform/fs/FileSystemError.h"
 #include "platform/fs/FolderReader.h"
 
 #include <QDropEvent>
@@ -120,12 +121,12 @@ void FileOpsController::CopyOrMoveFile(const QString &source, const QString &fol
 
 void FileOpsController::Renamefile1Click()
 {
-    RenameSelectedFile(m_w.left.files->fileName(), true);
+    RenameSelectedFile(selectedEntry(m_w.left.files), true);
 }
 
 void FileOpsController::Renamefile3Click()
 {
-    RenameSelectedFile(m_w.right.files->fileName(), false);
+    RenameSelectedFile(selectedEntry(m_w.right.files), false);
 }
 
 void FileOpsController::RenameSelectedFile(const QString &path, bool stopFirst)
@@ -146,9 +147,12 @@ void FileOpsController::RenameSelectedFile(const QString &path, bool stopFirst)
     // must not be there yet.
     const QString typed = edit->text();
     const QString target = platform::joinPath(platform::currentFolder(), typed);
-    const TransferResult result = m_runner->run(QStringLiteral("Rename file"), [&](const TransferProgress &progress) {
-        return FileTransfer::move(path, target, progress, ExistingTarget::Keep);
-    });
+    const QString what = platform::displayName(platform::nameOf(path)) + QStringLiteral(" -> ") +
+                         platform::displayName(target);
+    const TransferResult result =
+        m_runner->run(QStringLiteral("Rename file"), what, [&](const TransferProgress &progress) {
+            return FileTransfer::move(path, target, progress, ExistingTarget::Keep);
+        });
     if (!result.succeeded()) {
         qCDebug(lcFileOps) << "rename failed:" << path << "to" << typed << result.reason();
         prompt(m_w.Window, QStringLiteral("Error"),
@@ -178,10 +182,14 @@ void FileOpsController::NewBtnClick()
         return;
     const QString path = folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) +
                          m_enterString->Edit1->text();
-    makeFolderChain(path);
+    const int error = makeFolderChain(path);
     // An existing file of that name: nothing was made and nothing is said.
-    if (platform::isFolder(path) || !platform::isFile(path))
+    if (platform::isFolder(path) || !platform::isFile(path)) {
+        // Said with the reason the folder was not made, rather than that it is not there.
+        if (error && !platform::isFolder(path))
+            throw platform::FileSystemError::fromErrno("Cannot make folder", path, error);
         m_w.right.folders->setDirectory(path);
+    }
     m_w.right.folders->setFocus();
 }
 
@@ -204,9 +212,14 @@ void FileOpsController::Delete1Click()
     deleteFile(m_w.right.files, false);
 }
 
+QString FileOpsController::selectedEntry(const FileListBox *list)
+{
+    return list->filePath(list->itemIndex());
+}
+
 void FileOpsController::deleteFile(FileListBox *list, bool stopFirst)
 {
-    const QString path = list->fileName();
+    const QString path = selectedEntry(list);
     if (path.isEmpty())
         return;
     if (stopFirst && m_w.stopPlayback)

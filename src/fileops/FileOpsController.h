@@ -80,6 +80,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What rename and delete work on: the selected entry's full path, a
+    // folder entry's too (a folder is renamed and deleted as the folder it is).
+    static QString selectedEntry(const FileListBox *list);
     void deleteFile(FileListBox *list, bool stopFirst);
     bool acceptsDragFrom(const QObject *source) const;
     void dropOnRightPane(bool onFolderList);

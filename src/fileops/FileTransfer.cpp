@@ -127,7 +127,7 @@ TransferResult copyData(int in, int out, qint64 total, const TransferProgress &p
         if (piece == 0)
             return TransferResult::failed(TransferFailure::SourceChanged); // shorter than it was
         done += piece;
-        if (progress && !progress(done, total))
+        if (progress && !progress(done, total, TransferStage::Copying))
             return TransferResult::failed(TransferFailure::Cancelled);
     }
     return TransferResult::done();
@@ -198,6 +198,9 @@ TransferResult copyInto(const QString &source, const QString &target, const Tran
     if (!out.close())
         return TransferResult::fromErrno(errno);
 
+    // The last moment to cancel: the old target is still as it was.
+    if (progress && !progress(st.st_size, st.st_size, TransferStage::Replacing))
+        return TransferResult::failed(TransferFailure::Cancelled);
     if (const int error = placeFile(temp, to, existing))
         return TransferResult::fromErrno(error);
     removeTemp.dismiss();
@@ -220,7 +223,8 @@ TransferResult FileTransfer::move(const QString &source, const QString &target, 
     struct stat st;
     if (::lstat(from.constData(), &st) != 0)
         return TransferResult::fromErrno(errno);
-    if (S_ISDIR(st.st_mode))
+    const bool folder = S_ISDIR(st.st_mode);
+    if (folder && existing == ExistingTarget::Replace)
         return TransferResult::failed(TransferFailure::NotAFile);
     // Both panes on one folder. A rename to the unchanged name does nothing.
     if (from == to)
@@ -243,9 +247,19 @@ TransferResult FileTransfer::move(const QString &source, const QString &target, 
     }
 
     const int renamed = placeFile(from, to, existing);
-    if (renamed != EXDEV)
+    if (renamed != EXDEV || folder)
         return renamed == 0 ? TransferResult::done() : TransferResult::fromErrno(renamed);
+    return moveByCopy(source, target, progress, existing);
+}
 
+TransferResult FileTransfer::moveByCopy(const QString &source, const QString &target, const TransferProgress &progress,
+                                        ExistingTarget existing)
+{
+    const QByteArray from = platform::encodeName(source);
+    const QByteArray to = platform::encodeName(target);
+    struct stat st;
+    if (::lstat(from.constData(), &st) != 0)
+        return TransferResult::fromErrno(errno);
     // The source is deleted at the end: find out before copying whether it can be.
     const QString sourceFolder = platform::folderOf(source);
     if (::access(sourceFolder.isEmpty() ? "." : platform::encodeName(sourceFolder).constData(), W_OK) != 0)
@@ -256,7 +270,8 @@ TransferResult FileTransfer::move(const QString &source, const QString &target, 
     struct stat placed;
     if (::stat(to.constData(), &placed) != 0 || placed.st_size != st.st_size)
         return TransferResult::failed(TransferFailure::SourceNotDeleted, EIO);
-    if (::unlink(from.constData()) != 0)
+    // Gone already (deleted by someone else meanwhile): the move has happened all the same.
+    if (::unlink(from.constData()) != 0 && errno != ENOENT)
         return TransferResult::failed(TransferFailure::SourceNotDeleted, errno);
     return TransferResult::done();
 }

@@ -9,19 +9,23 @@
 
 namespace sonavex {
 
-void makeFolderChain(const QString &path)
+int makeFolderChain(const QString &path)
 {
     QString folder = path;
     if (folder.endsWith(u'/'))
         folder.chop(1);
     if (folder.isEmpty() || platform::isFolder(folder))
-        return;
+        return 0;
     const QString parent = platform::folderOf(folder);
     if (parent == folder)
-        return;
-    makeFolderChain(parent);
-    if (::mkdir(platform::encodeName(folder).constData(), 0777) != 0)
-        qCDebug(lcFileOps) << "folder not made:" << folder << errno;
+        return 0;
+    const int above = makeFolderChain(parent);
+    if (::mkdir(platform::encodeName(folder).constData(), 0777) == 0)
+        return 0;
+    const int error = errno;
+    qCDebug(lcFileOps) << "folder not made:" << folder << error;
+    // Below a folder that could not be made, the reason is up there.
+    return above && error == ENOENT ? above : error;
 }
 
 } // namespace sonavex

@@ -5,8 +5,9 @@
 namespace sonavex {
 
 // Creates a folder together with every missing folder above it, so a name
-// may hold several levels ("a/b/c"). A folder that cannot be made is only
-// logged: the caller finds out when it goes there.
-void makeFolderChain(const QString &path);
+// may hold several levels ("a/b/c"). Returns 0 when the folder is there
+// (made now or before), else the errno of the first folder that could not be
+// made: the real reason, not the "no such folder" that follows from it.
+int makeFolderChain(const QString &path);
 
 } // namespace sonavex

@@ -13,14 +13,15 @@ class TransferRunner {
 public:
     using Job = std::function<TransferResult(const TransferProgress &progress)>;
     virtual ~TransferRunner() = default;
-    // `title` names the operation in a progress window.
-    virtual TransferResult run(const QString &title, const Job &job) = 0;
+    // `title` names the operation in a progress window ("Copy file"),
+    // `what` the file and where it goes ("a.wav -> /music").
+    virtual TransferResult run(const QString &title, const QString &what, const Job &job) = 0;
 };
 
 // Runs the job on the calling thread, without a window.
 class DirectRunner : public TransferRunner {
 public:
-    TransferResult run(const QString &, const Job &job) override { return job(m_progress); }
+    TransferResult run(const QString &, const QString &, const Job &job) override { return job(m_progress); }
     // What the job is told after each piece (tests cancel through it).
     void setProgress(TransferProgress progress) { m_progress = std::move(progress); }
 

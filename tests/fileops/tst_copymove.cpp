@@ -21,7 +21,17 @@ using namespace sonavex::testing;
 
 namespace {
 
-enum class Fault { None, FullDisk, NoPermission, SameFolder, SameFileByLink, OtherFileSystem, VanishedSource, Cancel };
+enum class Fault {
+    None,
+    FullDisk,
+    NoPermission,
+    SameFolder,
+    SameFileByLink,
+    OtherFileSystem,
+    VanishedSource,
+    Cancel,
+    SourceGoneAtEnd, // across file systems, deleted by someone else just before the copy takes its place
+};
 enum class Answer { Ok, CancelFirst, CancelOverwrite };
 
 const QByteArray SourceData = QByteArray(200 * 1024, 's'); // more than the size limit below
@@ -162,6 +172,7 @@ private Q_SLOTS:
             {"other file system", Fault::OtherFileSystem},
             {"vanished source", Fault::VanishedSource},
             {"cancel", Fault::Cancel},
+            {"source gone at the end", Fault::SourceGoneAtEnd},
         };
         for (const bool move : {false, true}) {
             for (const bool exists : {false, true}) {
@@ -197,7 +208,8 @@ private Q_SLOTS:
         QDir().mkpath(from);
         QDir().mkpath(to);
         std::unique_ptr<ScratchMount> readOnly;
-        const bool copiesData = fault == Fault::FullDisk || fault == Fault::OtherFileSystem || fault == Fault::Cancel;
+        const bool copiesData = fault == Fault::FullDisk || fault == Fault::OtherFileSystem || fault == Fault::Cancel ||
+                                fault == Fault::SourceGoneAtEnd;
         if (copiesData) {
             if (!otherFs.isValid() || deviceOf(otherFs.path()) == deviceOf(tmp.path()))
                 QSKIP("needs /dev/shm on a file system of its own");
@@ -239,7 +251,13 @@ private Q_SLOTS:
         });
         DirectRunner runner;
         if (fault == Fault::Cancel)
-            runner.setProgress([](qint64, qint64) { return false; });
+            runner.setProgress([](qint64, qint64, TransferStage) { return false; });
+        if (fault == Fault::SourceGoneAtEnd)
+            runner.setProgress([&](qint64, qint64, TransferStage stage) {
+                if (stage == TransferStage::Replacing)
+                    ::unlink(platform::encodeName(source).constData());
+                return true;
+            });
         CopyMoveCommand command(m_settings, runner);
         CopyMoveOutcome outcome;
         {
@@ -250,12 +268,14 @@ private Q_SLOTS:
         }
 
         const bool declined = answer == Answer::CancelFirst || (answer == Answer::CancelOverwrite && targetExists);
-        const bool succeeds = !declined && (fault == Fault::None || fault == Fault::OtherFileSystem);
+        const bool succeeds = !declined && (fault == Fault::None || fault == Fault::OtherFileSystem ||
+                                            fault == Fault::SourceGoneAtEnd);
+        const bool sourceGone = fault == Fault::VanishedSource || (fault == Fault::SourceGoneAtEnd && succeeds);
         QCOMPARE(outcome, declined ? CopyMoveOutcome::Declined
                                    : succeeds ? CopyMoveOutcome::Done : CopyMoveOutcome::Failed);
 
         // The data is never lost: at the source, or at the target after a move.
-        if (fault != Fault::VanishedSource)
+        if (!sourceGone)
             QCOMPARE(readFile(succeeds && move ? target : source), SourceData);
         if (succeeds) {
             QCOMPARE(readFile(target), SourceData);
@@ -271,7 +291,7 @@ private Q_SLOTS:
             fromAfter.removeAll(LatinName);
         if (succeeds && !toAfter.contains(LatinName))
             toAfter << LatinName;
-        if (fault == Fault::VanishedSource)
+        if (sourceGone)
             fromAfter.removeAll(LatinName);
         toAfter.sort();
         QCOMPARE(namesIn(from), fromAfter);
@@ -285,6 +305,134 @@ private Q_SLOTS:
             QVERIFY2(errors.first().endsWith(QString::fromLocal8Bit(strerror(EFBIG)) + "."), qPrintable(errors.first()));
         if ((fault == Fault::SameFolder || fault == Fault::SameFileByLink) && reported)
             QVERIFY2(errors.first().contains("same file"), qPrintable(errors.first()));
+    }
+
+    // A target whose mode has no write bit (for root too) is replaced only
+    // after delete's read-only question, whatever ConfirmDrag and
+    // ConfirmOverWrite say; No keeps it and ends the command.
+    void readOnlyTarget_data()
+    {
+        QTest::addColumn<int>("confirmDrag");
+        QTest::addColumn<bool>("confirmOverWrite");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("yes");
+        for (const int confirmDrag : {0, 1, 2})
+            for (const bool overwrite : {true, false})
+                for (const bool move : {false, true})
+                    for (const auto &[readOnly, yes] : {std::pair{true, true}, {true, false}, {false, true}})
+                        QTest::addRow("ConfirmDrag %d, ConfirmOverWrite %d, %s, %s", confirmDrag, int(overwrite),
+                                      move ? "move" : "copy",
+                                      !readOnly ? "writable target" : yes ? "read-only target, Yes" : "read-only target, No")
+                            << confirmDrag << overwrite << move << readOnly << yes;
+    }
+    void readOnlyTarget()
+    {
+        QFETCH(int, confirmDrag);
+        QFETCH(bool, confirmOverWrite);
+        QFETCH(bool, move);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, yes);
+        ScratchDir tmp;
+        QDir().mkpath(tmp.path() + "/to");
+        const QString source = tmp.path() + "/" + LatinName;
+        const QString target = tmp.path() + "/to/" + LatinName;
+        QVERIFY(writeFile(source, "new"));
+        QVERIFY(writeFile(target, OldTarget, readOnly ? 0444 : 0644));
+        m_settings.ConfirmDrag = confirmDrag;
+        m_settings.ConfirmOverWrite = confirmOverWrite;
+        answerWith([&](const QString &caption, const QString &) { return caption != "Confirm file delete" || yes; });
+        DirectRunner runner;
+
+        const CopyMoveOutcome outcome = CopyMoveCommand(m_settings, runner).run(source, tmp.path() + "/to", move);
+
+        const bool asks = confirmDrag == 0 || (confirmDrag == 1 && move);
+        QStringList expected;
+        if (asks)
+            expected << "Confirm";
+        if (asks && confirmOverWrite)
+            expected << "Warning";
+        QStringList captions;
+        for (const QString &line : std::as_const(m_asked))
+            captions << line.section(':', 0, 0);
+        if (readOnly) {
+            expected << "Confirm file delete";
+            QCOMPARE(m_asked.last(), "Confirm file delete: The file \"" + platform::displayName(target) +
+                                         "\" is READ-ONLY file.\nDo you still want to delete it?");
+        }
+        QCOMPARE(captions, expected);
+        const bool replaced = !readOnly || yes;
+        QCOMPARE(outcome, replaced ? CopyMoveOutcome::Done : CopyMoveOutcome::Declined);
+        QCOMPARE(readFile(target), replaced ? QByteArray("new") : OldTarget);
+        QCOMPARE(readFile(source), replaced && move ? QByteArray("<missing>") : QByteArray("new"));
+    }
+
+    // Both panes on one folder: the file is its own target, and no read-only question comes before the refusal.
+    void readOnlySourceOntoItselfIsNotAskedAbout()
+    {
+        ScratchDir tmp;
+        const QString source = tmp.path() + "/a.wav";
+        QVERIFY(writeFile(source, "x", 0444));
+        m_settings.ConfirmDrag = 2;
+        answerWith([](const QString &, const QString &) { return true; });
+        DirectRunner runner;
+        QCOMPARE(CopyMoveCommand(m_settings, runner).run(source, tmp.path(), false), CopyMoveOutcome::Failed);
+        QCOMPARE(m_asked.size(), 1);
+        QVERIFY2(m_asked.first().startsWith("Error: "), qPrintable(m_asked.first()));
+        QCOMPARE(readFile(source), QByteArray("x"));
+    }
+
+    // The last moment of a copy, just before it takes the target's place, on
+    // one file system: Cancel is still honoured there, and a source deleted by
+    // someone else by then does not turn a finished move into a failure.
+    void lastStage_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<QString>("atReplacing");
+        for (const bool move : {false, true})
+            for (const bool exists : {false, true})
+                for (const char *action : {"go on", "cancel", "source deleted"})
+                    QTest::addRow("%s, %s, %s", move ? "move by copy" : "copy", exists ? "target exists" : "new target",
+                                  action)
+                        << move << exists << QString(action);
+    }
+    void lastStage()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, targetExists);
+        QFETCH(QString, atReplacing);
+        ScratchDir tmp;
+        QDir().mkpath(tmp.path() + "/to");
+        const QString source = tmp.path() + "/" + LatinName;
+        const QString target = tmp.path() + "/to/" + LatinName;
+        QVERIFY(writeFile(source, SourceData));
+        if (targetExists)
+            QVERIFY(writeFile(target, OldTarget));
+        QStringList stages;
+        const TransferProgress progress = [&](qint64 done, qint64 total, TransferStage stage) {
+            stages << (stage == TransferStage::Copying ? "copying" : "replacing");
+            if (stage != TransferStage::Replacing)
+                return true;
+            // Everything is copied and flushed by now.
+            [&] { QCOMPARE(done, total); }();
+            if (atReplacing == "source deleted")
+                ::unlink(platform::encodeName(source).constData());
+            return atReplacing != "cancel";
+        };
+
+        const TransferResult result =
+            move ? FileTransfer::moveByCopy(source, target, progress) : FileTransfer::copy(source, target, progress);
+
+        QCOMPARE(stages.last(), QString("replacing"));
+        QCOMPARE(stages.count("replacing"), 1);
+        const bool cancelled = atReplacing == "cancel";
+        QCOMPARE(result.failure, cancelled ? TransferFailure::Cancelled : TransferFailure::None);
+        QCOMPARE(readFile(target), cancelled ? (targetExists ? OldTarget : QByteArray("<missing>")) : SourceData);
+        const bool sourceKept = cancelled || (!move && atReplacing == "go on");
+        QCOMPARE(readFile(source), sourceKept ? SourceData : QByteArray("<missing>"));
+        // Nothing partial or temporary stays behind.
+        QCOMPARE(namesIn(tmp.path() + "/to"), cancelled && !targetExists ? QStringList() : QStringList{LatinName});
     }
 
     void copyKeepsTimesAndPermissions_data()
@@ -356,7 +504,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(target, OldTarget));
         QStringList seen;
         QByteArray targetDuringCopy;
-        const TransferResult result = FileTransfer::copy(source, target, [&](qint64, qint64) {
+        const TransferResult result = FileTransfer::copy(source, target, [&](qint64, qint64, TransferStage) {
             seen = namesIn(tmp.path() + "/to");
             targetDuringCopy = readFile(target);
             return true;

@@ -215,13 +215,187 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(rig.d + "/disc/taken").isFile());
     }
 
-    void newFolderThatCannotBeMadeRaises()
+    // A folder that cannot be made raises the error display with the reason
+    // the system gave, not "No such file or directory" for the folder that is
+    // then missing; the right pane stays where it was.
+    void newFolderThatCannotBeMadeSaysWhy_data()
     {
+        QTest::addColumn<QString>("where"); // the right pane's folder; empty: the rig's
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");     // 0: whatever mkdir there says
+        QTest::newRow("a file in the way") << QString() << "taken/sub" << int(ENOTDIR);
+        QTest::newRow("a folder without write permission") << "locked" << "new/sub" << 0;
+        QTest::newRow("a folder of the system (read-only to everyone)") << "/sys" << "sonavex-test" << 0;
+    }
+    void newFolderThatCannotBeMadeSaysWhy()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(int, error);
         FileOpsRig rig;
         touch(rig.d + "/disc/taken");
-        FileOpsRig::answerDialog(&rig.enterString, "taken/sub", true);
-        QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, rig.ops->NewBtnClick());
-        QCOMPARE(rig.w.right.folders->directory(), rig.d + "/disc");
+        QString folder = rig.d + "/disc";
+        if (where == "locked") {
+            folder = rig.d + "/disc/locked";
+            QVERIFY(::mkdir(platform::encodeName(folder).constData(), 0555) == 0);
+        } else if (!where.isEmpty()) {
+            folder = where;
+        }
+        if (!error) {
+            // The reason mkdir gives there; root passes permission checks.
+            const QByteArray probe = platform::encodeName(folder + "/" + name.section('/', 0, 0));
+            if (::mkdir(probe.constData(), 0777) == 0) {
+                ::rmdir(probe.constData());
+                QSKIP("this user may make folders there");
+            }
+            error = errno;
+        }
+        rig.w.right.folders->setDirectory(folder);
+        rig.w.left.files->setFocus();
+        FileOpsRig::answerDialog(&rig.enterString, name, true);
+
+        QString shown;
+        try {
+            rig.ops->NewBtnClick();
+        } catch (const platform::FileSystemError &e) {
+            shown = QString::fromStdString(e.what());
+        }
+
+        QVERIFY2(shown.endsWith(": " + QString::fromLocal8Bit(strerror(error))), qPrintable(shown));
+        QVERIFY2(shown.contains(folder + "/" + name), qPrintable(shown));
+        QCOMPARE(rig.w.right.folders->directory(), folder);
+        QVERIFY(rig.window.focusWidget() != rig.w.right.folders);
+        QVERIFY(!QFileInfo::exists(folder + "/" + name));
+    }
+
+    // With Directory in its attribute set a list shows folders as "[name]":
+    // F8 deletes such a folder, with everything in it, after the questions a
+    // file gets; Shift+F6 renames it.
+    void deleteFolderEntry_data()
+    {
+        QTest::addColumn<bool>("fromLeft");
+        QTest::addColumn<bool>("toTrash");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QStringList>("questions"); // %1 is the folder's path
+        const QString trash = "Confirm file delete: Do you want to move \"%1\" to the trash?";
+        const QString sure = "Confirm file delete: Are you sure you want to delete file %1 from this directory?";
+        const QString readOnly =
+            "Confirm file delete: The file \"%1\" is READ-ONLY file.\nDo you still want to delete it?";
+        const QString unable = "Information: Unable to delete file!";
+        QTest::newRow("right, to the trash") << false << true << true << false << true << QStringList{trash};
+        QTest::newRow("right, to the trash, No") << false << true << true << false << false << QStringList{trash, unable};
+        QTest::newRow("right, outright") << false << false << true << false << true << QStringList{sure};
+        QTest::newRow("right, outright, No") << false << false << true << false << false << QStringList{sure};
+        QTest::newRow("right, outright, no question") << false << false << false << false << true << QStringList{};
+        QTest::newRow("right, outright, read-only, No") << false << false << false << true << false
+                                                        << QStringList{readOnly};
+        QTest::newRow("left, to the trash") << true << true << true << false << true << QStringList{trash};
+        QTest::newRow("left, outright") << true << false << false << false << true << QStringList{};
+    }
+    void deleteFolderEntry()
+    {
+        QFETCH(bool, fromLeft);
+        QFETCH(bool, toTrash);
+        QFETCH(bool, confirm);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, questions);
+        FileOpsRig rig;
+        const QString dataHome = rig.tmp.path() + "/data";
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", platform::encodeName(dataHome));
+        auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", savedDataHome); });
+        FileListBox *list = fromLeft ? rig.w.left.files : rig.w.right.files;
+        const QString folder = list->directory() + "/album";
+        QDir().mkpath(folder + "/cd1");
+        QVERIFY(writeFile(folder + "/cd1/" + LatinName, "song"));
+        // A link in the folder to a folder beside it, which must stay as it is.
+        QDir().mkpath(list->directory() + "/keep");
+        QVERIFY(writeFile(list->directory() + "/keep/canary.wav", "canary"));
+        QVERIFY(::symlink("../keep", platform::encodeName(folder + "/linked").constData()) == 0);
+        if (readOnly)
+            QVERIFY(::chmod(platform::encodeName(folder).constData(), 0555) == 0);
+        list->setMask("*.*");
+        list->setFileType(FileAttribute::Normal | FileAttribute::Directory);
+        rig.select(list, "[album]");
+        rig.settings.DelToRecycle = toTrash;
+        rig.settings.DeleteConfirm = confirm;
+        QStringList asked;
+        setPromptHandler([&](const QString &caption, const QString &text) {
+            asked << caption + ": " + text;
+            return yes;
+        });
+
+        rig.commands.run(fromLeft ? "DelBtnClick" : "Delete1Click");
+
+        QStringList expected;
+        for (const QString &question : std::as_const(questions))
+            expected << question.arg(folder);
+        QCOMPARE(asked, expected);
+        const bool gone = yes && !readOnly;
+        QCOMPARE(QFileInfo::exists(folder), !gone);
+        QCOMPARE(list->indexOf("[album]") < 0, gone);
+        QCOMPARE(rig.ran, fromLeft ? QStringList{"stop"} : QStringList{});
+        QCOMPARE(rig.status, QString());
+        if (gone && toTrash) {
+            // The whole folder is in the trash, as it was.
+            QCOMPARE(readFile(dataHome + "/Trash/files/album/cd1/" + LatinName), QByteArray("song"));
+            QVERIFY(QFileInfo(dataHome + "/Trash/files/album/linked").isSymLink());
+            QVERIFY(QFileInfo::exists(dataHome + "/Trash/info/album.trashinfo"));
+        }
+        if (!gone)
+            QCOMPARE(readFile(folder + "/cd1/" + LatinName), QByteArray("song"));
+        // What a link in the folder leads to is never touched.
+        QCOMPARE(readFile(list->directory() + "/keep/canary.wav"), QByteArray("canary"));
+        if (readOnly)
+            ::chmod(platform::encodeName(folder).constData(), 0755);
+    }
+
+    void renameFolderEntry_data()
+    {
+        QTest::addColumn<bool>("fromLeft");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("right, new name") << false << "album (2001)" << true;
+        QTest::newRow("right, onto an existing folder") << false << "other" << false;
+        QTest::newRow("left, new name") << true << "album (2001)" << true;
+    }
+    void renameFolderEntry()
+    {
+        QFETCH(bool, fromLeft);
+        QFETCH(QString, newName);
+        QFETCH(bool, renamed);
+        FileOpsRig rig;
+        FileListBox *list = fromLeft ? rig.w.left.files : rig.w.right.files;
+        const QString folder = list->directory() + "/album";
+        QDir().mkpath(folder);
+        QDir().mkpath(list->directory() + "/other");
+        QVERIFY(writeFile(folder + "/a.wav", "song"));
+        list->setMask("*.*");
+        list->setFileType(FileAttribute::Normal | FileAttribute::Directory);
+        rig.select(list, "[album]");
+        rig.prompts.clear();
+        QString opened;
+        const QString target = list->directory() + "/" + newName;
+        FileOpsRig::answerDialog(&rig.renameDialog, target, true, &opened);
+
+        rig.commands.run(fromLeft ? "Renamefile1Click" : "Renamefile3Click");
+
+        // The dialog shows the folder's path, without the brackets of the list.
+        QCOMPARE(opened, folder);
+        QCOMPARE(rig.ran, fromLeft ? QStringList{"stop"} : QStringList{});
+        if (renamed) {
+            QVERIFY(rig.prompts.isEmpty());
+            QCOMPARE(readFile(target + "/a.wav"), QByteArray("song"));
+            QVERIFY(!QFileInfo::exists(folder));
+            QVERIFY(list->indexOf("[" + newName + "]") >= 0);
+        } else {
+            QCOMPARE(rig.prompts, QStringList{"Error: Error renaming file\n" + folder + "\nto\n" + target});
+            QCOMPARE(readFile(folder + "/a.wav"), QByteArray("song"));
+            QCOMPARE(namesIn(target), QStringList());
+        }
     }
 
     void startOpensTheExactName_data()

@@ -4,8 +4,10 @@
 #include "fileops/ProgressRunner.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -26,8 +28,8 @@ private Q_SLOTS:
         QTimer probe;
         connect(&probe, &QTimer::timeout, [&] { dialogSeen |= window.findChild<QProgressDialog *>() != nullptr; });
         probe.start(1);
-        const TransferResult result = runner.run("Copy file", [](const TransferProgress &progress) {
-            progress(10, 10);
+        const TransferResult result = runner.run("Copy file", "a.wav -> /music", [](const TransferProgress &progress) {
+            progress(10, 10, TransferStage::Copying);
             return TransferResult::done();
         });
         QVERIFY(result.succeeded());
@@ -57,11 +59,11 @@ private Q_SLOTS:
         user.start(20);
 
         std::atomic<int> pieces{0};
-        const TransferResult result = runner.run("Copy file", [&](const TransferProgress &progress) {
+        const TransferResult result = runner.run("Copy file", "a.wav -> /music", [&](const TransferProgress &progress) {
             // Goes on until told to stop (or gives up after a long while).
             for (int i = 1; i < 5000; ++i) {
                 ++pieces;
-                if (!progress(qint64(i) << 20, qint64(5000) << 20))
+                if (!progress(qint64(i) << 20, qint64(5000) << 20, TransferStage::Copying))
                     return TransferResult::failed(TransferFailure::Cancelled);
                 QThread::msleep(2);
             }
@@ -69,10 +71,102 @@ private Q_SLOTS:
         });
 
         QCOMPARE(result.failure, TransferFailure::Cancelled);
-        QVERIFY2(label.startsWith("Copy file\n"), qPrintable(label));
-        QVERIFY(label.contains("MB/s"));
+        // What goes where, bytes, speed and time left.
+        QVERIFY2(label.startsWith("Copy file\na.wav -> /music\n"), qPrintable(label));
+        QVERIFY2(QRegularExpression(" of .* \\(.*MB/s, .* left\\)$").match(label).hasMatch(), qPrintable(label));
         QVERIFY(ticks > 0);
         QVERIFY(pieces < 5000);
+    }
+
+    // Cancel, closing the dialog and Escape are taken until the copy is about
+    // to replace the target; from then on the dialog offers no Cancel, stays
+    // open, and the job finishes.
+    void cancelEndsAtTheReplace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel button") << "button";
+        QTest::newRow("closing the dialog") << "close";
+        QTest::newRow("Escape") << "escape";
+    }
+    void cancelEndsAtTheReplace()
+    {
+        QFETCH(QString, how);
+        QWidget window;
+        window.show();
+        ProgressRunner runner(&window);
+        runner.setShowDelay(0);
+        std::atomic<bool> replacing{false};
+        bool buttonAfterReplacing = false;
+        bool hiddenAfterReplacing = false;
+        int tries = 0;
+        int ticksSinceReplacing = 0;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            auto *dialog = window.findChild<QProgressDialog *>("TransferProgress");
+            // A person reacts a moment after the stage changed, not within the same event.
+            if (!dialog || !dialog->isVisible() || !replacing || ++ticksSinceReplacing < 2)
+                return;
+            auto *cancel = dialog->findChild<QPushButton *>();
+            buttonAfterReplacing |= cancel && cancel->isVisible();
+            if (how == "button" && cancel)
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            else if (how == "close")
+                dialog->close();
+            else if (how == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            ++tries;
+            QTimer::singleShot(0, [&, shown = QPointer<QProgressDialog>(dialog)] {
+                hiddenAfterReplacing |= shown && !shown->isVisible();
+            });
+        });
+        user.start(20);
+
+        bool toldToStop = false;
+        const TransferResult result = runner.run("Copy file", "a.wav -> /music", [&](const TransferProgress &progress) {
+            progress(100, 100, TransferStage::Copying);
+            if (!progress(100, 100, TransferStage::Replacing))
+                return TransferResult::failed(TransferFailure::Cancelled);
+            replacing = true;
+            // The flush and rename take a while; the user tries to cancel meanwhile.
+            for (int i = 0; i < 60; ++i) {
+                QThread::msleep(10);
+                toldToStop |= !progress(100, 100, TransferStage::Copying);
+            }
+            return TransferResult::done();
+        });
+
+        QVERIFY(result.succeeded());
+        QVERIFY(tries > 0);
+        QVERIFY(!toldToStop);
+        QVERIFY(!buttonAfterReplacing);
+        QVERIFY(!hiddenAfterReplacing);
+    }
+
+    // Before the replace Cancel still counts, also when pressed during the last piece.
+    void cancelBeforeTheReplaceCounts()
+    {
+        QWidget window;
+        window.show();
+        ProgressRunner runner(&window);
+        runner.setShowDelay(0);
+        std::atomic<bool> flushing{false};
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            auto *dialog = window.findChild<QProgressDialog *>("TransferProgress");
+            if (dialog && dialog->isVisible() && flushing)
+                if (auto *cancel = dialog->findChild<QPushButton *>())
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        user.start(20);
+        const TransferResult result = runner.run("Copy file", "a.wav -> /music", [&](const TransferProgress &progress) {
+            progress(100, 100, TransferStage::Copying);
+            flushing = true; // every piece is copied; the flush takes a while
+            QThread::msleep(400);
+            if (!progress(100, 100, TransferStage::Replacing))
+                return TransferResult::failed(TransferFailure::Cancelled);
+            return TransferResult::done();
+        });
+        QCOMPARE(result.failure, TransferFailure::Cancelled);
     }
 
     void progressText_data()
@@ -81,9 +175,15 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<qint64>("elapsed");
         QTest::addColumn<QString>("text");
+        const qint64 mb = 1000 * 1000;
         QTest::newRow("no time yet") << qint64(0) << qint64(1000) << qint64(0) << "0 bytes of 1.0 kB";
-        QTest::newRow("above 2 GiB") << qint64(3) * 1000 * 1000 * 1000 << qint64(4) * 1000 * 1000 * 1000
-                                     << qint64(2000) << "3.0 GB of 4.0 GB (1.5 GB/s)";
+        QTest::newRow("nothing copied yet") << qint64(0) << qint64(1000) << qint64(500) << "0 bytes of 1.0 kB";
+        QTest::newRow("above 2 GiB") << 3000 * mb << 4000 * mb << qint64(2000) << "3.0 GB of 4.0 GB (1.5 GB/s, 1 s left)";
+        QTest::newRow("seconds left") << 10 * mb << 100 * mb << qint64(1000) << "10.0 MB of 100.0 MB (10.0 MB/s, 9 s left)";
+        QTest::newRow("minutes left") << 10 * mb << 2000 * mb << qint64(1000)
+                                      << "10.0 MB of 2.0 GB (10.0 MB/s, 3 min 19 s left)";
+        QTest::newRow("hours left") << 1 * mb << 8000 * mb << qint64(1000) << "1.0 MB of 8.0 GB (1.0 MB/s, 2 h 13 min left)";
+        QTest::newRow("all copied") << 5 * mb << 5 * mb << qint64(1000) << "5.0 MB of 5.0 MB (5.0 MB/s)";
     }
     void progressText()
     {

@@ -4,8 +4,9 @@
 
 namespace sonavex {
 
-// File attribute flags as bits of one byte. On Linux: ReadOnly = the user may
-// not write the entry, Hidden = the name starts with ".", System = neither a
+// File attribute flags as bits of one byte. On Linux: ReadOnly = the entry's
+// mode has no write bit (whoever runs the program) or the user may not write
+// it, Hidden = the name starts with ".", System = neither a
 // regular file nor a folder, VolumeID = never, Directory = folder, Archive =
 // regular file; Normal selects plain entries in a list's attribute set.
 enum class FileAttribute : quint8 {

@@ -52,6 +52,16 @@ FileAttributeSet typeAttributes(int dirFd, const dirent *entry)
     }
 }
 
+// Write-protected: the mode has no write bit, whoever asks (root too), or
+// the user may not write the entry. Links are followed.
+bool readOnlyAt(int dirFd, const char *name)
+{
+    struct stat st;
+    if (fstatat(dirFd, name, &st, 0) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return faccessat(dirFd, name, W_OK, 0) != 0;
+}
+
 class DirHandle {
 public:
     explicit DirHandle(const QString &folder) : m_dir(opendir(encodeName(folder).constData()))
@@ -110,7 +120,7 @@ NativeListing readFolderNative(const QString &folder, const FileMask &mask, File
         FileAttributeSet attributes = typeAttributes(fd, entry);
         if (name[0] == '.')
             attributes |= FileAttribute::Hidden;
-        if (needReadOnly && faccessat(fd, name, W_OK, 0) != 0)
+        if (needReadOnly && readOnlyAt(fd, name))
             attributes |= FileAttribute::ReadOnly;
         if (!attributeSetKeeps(attributes, set))
             continue;
@@ -155,7 +165,7 @@ FileAttributeSet attributesOf(const QString &path)
     }
     if (nameOf(path).startsWith(u'.'))
         attributes |= FileAttribute::Hidden;
-    if (access(native.constData(), W_OK) != 0)
+    if (readOnlyAt(AT_FDCWD, native.constData()))
         attributes |= FileAttribute::ReadOnly;
     return attributes;
 }

@@ -39,6 +39,8 @@ AutoPlay=1
 PlayDelay=100
 ConfirmExit=0
 Filter=12
+# Continuous play goes round the list: Next wraps at its end.
+AutoLoop=1
 INI
 
 # expect <what> <command...>: waits until the command prints <what>.

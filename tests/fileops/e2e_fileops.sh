@@ -18,7 +18,7 @@ cat >"$XDG_CONFIG_HOME/Brenvik/Sonavex.ini" <<INI
 IsFirst=0
 ConfirmExit=0
 AutoPlay=0
-EnableDrop=1
+EnableDrag=1
 LastDirectory=$music
 CopyPath=$right
 INI

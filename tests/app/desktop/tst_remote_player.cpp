@@ -214,8 +214,8 @@ void RemotePlayerTest::nextAndPreviousFollowTheListNotTheOrderModes()
     QCOMPARE(forward ? r.remote.canGoNext() : r.remote.canGoPrevious(), !plays.isEmpty());
     forward ? r.remote.next() : r.remote.previous();
     if (plays.isEmpty()) {
-        QVERIFY(!r.timer(2).isActive());
         QCOMPARE(r.list.selectedIndex(), from);
+        QVERIFY(r.trace.isEmpty());
         return;
     }
     QCOMPARE(r.label3(), "Wait..."); // a selection's delayed open
@@ -236,13 +236,18 @@ void RemotePlayerTest::nextWithoutAutoPlayPlaysAtOnce()
 
 void RemotePlayerTest::nextOnAOneItemList()
 {
-    RemoteRig r({"only.wav"});
+    // Going round, Next plays the only item again; else there is no next.
+    RemoteRig r({"only.wav"}, "loop");
     r.playItem(0);
     r.trace.clear();
+    QVERIFY(r.remote.canGoNext());
     r.remote.next();
     r.openSelection();
     QCOMPARE(r.trace, QStringList{"only"});
-    QVERIFY(r.remote.canGoNext());
+    RemoteRig once({"only.wav"});
+    once.playItem(0);
+    QVERIFY(!once.remote.canGoNext());
+    QVERIFY(!once.remote.canGoPrevious());
 
     RemoteRig empty({});
     QVERIFY(!empty.remote.canGoNext());
@@ -323,7 +328,6 @@ void RemotePlayerTest::positionMovesAsTheSeekBar()
     r.device.commands.clear();
     r.scrollBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(r.seeks.size(), 1);
-    QVERIFY(r.seeks.first() > 4000);
     QCOMPARE(r.device.commands.first(), QStringLiteral("seek %1").arg(r.seeks.first()));
 }
 

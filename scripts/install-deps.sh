@@ -12,6 +12,8 @@ packages=(
   gstreamer1.0-x  # ximagesink, xvimagesink: video drawn straight into our windows on X11
   timgm6mb-soundfont
   libcdio-dev libcdio-cdda-dev libcdio-paranoia-dev libjpeg-dev libjpeg-turbo-progs
+  libtag1-dev  # title, artist, album, length and cover of the listed files
+  qt6-image-formats-plugins  # WebP pictures
   sox python3 fonts-dejavu-core
   libxcb1-dev
   xvfb xdotool x11-utils imagemagick

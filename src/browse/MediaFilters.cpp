@@ -5,8 +5,26 @@
 
 namespace sonavex {
 
+namespace {
+
+// Kinds no entry of the original list names: they join "Any media files",
+// "Graphics" and "All", whose descriptions name no masks.
+const QString ModernAudio = QStringLiteral("*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac");
+const QString ModernVideo = QStringLiteral("*.mp4;*.mkv;*.webm;*.mov");
+const QString MoreSound = QStringLiteral("*.midi;*.kar");
+const QString MoreVideo = QStringLiteral("*.mpeg;*.m4v;*.vob;*.qt");
+const QString MorePictures = QStringLiteral("*.jpeg;*.jpe;*.png;*.webp");
+
+QString joined(std::initializer_list<QString> masks)
+{
+    return QStringList(masks).join(u';');
+}
+
+} // namespace
+
 const QList<MediaFilter> &mediaFilters()
 {
+    static const QString graphics = QStringLiteral("*.bmp;*.wmf;*.ico;*.jpg;*.gif");
     static const QList<MediaFilter> filters{
         {QStringLiteral("Sound files (*.wav;*.mid;*.rmi)"), QStringLiteral("*.wav;*.mid;*.rmi")},
         {QStringLiteral("WAVE files (*.wav)"), QStringLiteral("*.wav")},
@@ -15,15 +33,17 @@ const QList<MediaFilter> &mediaFilters()
         {QStringLiteral("MPG video (*.mpg)"), QStringLiteral("*.mpg")},
         {QStringLiteral("Video Disk (*.dat)"), QStringLiteral("*.dat")},
         {QStringLiteral("AVI video (*.avi)"), QStringLiteral("*.avi")},
-        {QStringLiteral("Any media files"), QStringLiteral("*.wav;*.mid;*.avi;*.mp?;*.dat")},
+        {QStringLiteral("Any media files"),
+         joined({QStringLiteral("*.wav;*.mid;*.avi;*.mp?;*.dat"), MoreSound, ModernAudio, MoreVideo, ModernVideo})},
         {QStringLiteral("CD Audio (*.cda)"), QStringLiteral("*.cda")},
         {QStringLiteral("MP? audio files"), QStringLiteral("*.mp?")},
-        {QStringLiteral("Graphics"), QStringLiteral("*.bmp;*.wmf;*.ico;*.jpg;*.gif")},
-        {QStringLiteral("All"), QStringLiteral("*.wav;*.mid;*.rmi;*.avi;*.mp?;*.dat;*.bmp;*.wmf;*.ico;*.jpg;*.gif")},
+        {QStringLiteral("Graphics"), joined({graphics, MorePictures})},
+        {QStringLiteral("All"),
+         joined({QStringLiteral("*.wav;*.mid;*.rmi;*.avi;*.mp?;*.dat"), graphics, MoreSound, ModernAudio, MoreVideo,
+                 ModernVideo, MorePictures})},
         // After "All", so the stored numbers up to 11 keep their meaning.
-        {QStringLiteral("Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)"),
-         QStringLiteral("*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac")},
-        {QStringLiteral("Modern video (*.mp4;*.mkv;*.webm;*.mov)"), QStringLiteral("*.mp4;*.mkv;*.webm;*.mov")},
+        {QStringLiteral("Modern audio (*.flac;*.ogg;*.oga;*.opus;*.m4a;*.aac)"), ModernAudio},
+        {QStringLiteral("Modern video (*.mp4;*.mkv;*.webm;*.mov)"), ModernVideo},
     };
     return filters;
 }

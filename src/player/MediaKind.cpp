@@ -17,15 +17,27 @@ bool isCDTrackExtension(const QString &upperExt)
     return upperExt == QLatin1String(".CDA");
 }
 
+bool isJpegExtension(const QString &upperExt)
+{
+    static const QStringList jpeg{".JPG", ".JPEG", ".JPE"};
+    return jpeg.contains(upperExt);
+}
+
+bool isReadablePictureExtension(const QString &upperExt)
+{
+    static const QStringList readable{".PNG", ".WEBP"};
+    return readable.contains(upperExt);
+}
+
 bool isPictureExtension(const QString &upperExt)
 {
-    static const QStringList pictures{".BMP", ".JPG", ".GIF", ".WMF", ".ICO"};
-    return pictures.contains(upperExt);
+    static const QStringList pictures{".BMP", ".GIF", ".WMF", ".ICO"};
+    return pictures.contains(upperExt) || isJpegExtension(upperExt) || isReadablePictureExtension(upperExt);
 }
 
 bool isVideoExtension(const QString &upperExt)
 {
-    static const QStringList videos{".AVI", ".MPG", ".DAT", ".MP4", ".MKV", ".WEBM", ".MOV"};
+    static const QStringList videos{".AVI", ".MPG", ".MPEG", ".DAT", ".VOB", ".MP4", ".M4V", ".MKV", ".WEBM", ".MOV", ".QT"};
     return videos.contains(upperExt);
 }
 

@@ -12,6 +12,10 @@ QString upperExtension(const QString &fileName);
 
 bool isCDTrackExtension(const QString &upperExt);
 bool isPictureExtension(const QString &upperExt);
+// ".JPG" and its longer spellings.
+bool isJpegExtension(const QString &upperExt);
+// Pictures read by Qt's image readers (".PNG", ".WEBP").
+bool isReadablePictureExtension(const QString &upperExt);
 bool isVideoExtension(const QString &upperExt);
 
 MediaKind mediaKind(const QString &fileName);

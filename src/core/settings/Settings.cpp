@@ -102,6 +102,7 @@ const std::vector<Field> &mainWindowPanelFields()
         {"Dir1Width", &Settings::Dir1Width, 130},
         {"Dir2Width", &Settings::Dir2Width, 130},
         {"Page2Width", &Settings::Page2Width, 280},
+        {"Details", &Settings::Details, false},
     };
     return fields;
 }
@@ -200,6 +201,11 @@ void LoadSettings(const platform::SettingsStore &store, bool noParams, const QSt
 
     for (const Field &field : optionFields())
         reader.readField(Options, field, s);
+    // A first start shows every media kind: WAV and MIDI alone would hide
+    // almost any collection of today. A stored value, even a garbled one,
+    // reads as before.
+    if (!store.read(Options, QStringLiteral("Filter")))
+        s.Filter = FirstStartFilter;
 
     lists.Favorites = reader.readList(QStringLiteral("Favorites"));
     lists.History = s.SaveHistory ? reader.readList(QStringLiteral("History")) : QStringList();

@@ -21,6 +21,9 @@ enum WindowStartState : int {
     wssLastSaved = 3,
 };
 
+// The filter entry ("All") selected when no Filter value is stored.
+constexpr int FirstStartFilter = 11;
+
 // The program-wide settings record. Field names are the stored value names.
 // Before loading every field is false, 0 or empty; load() gives the defaults.
 struct Settings {
@@ -99,6 +102,7 @@ struct Settings {
     int Dir1Width = 0;
     int Dir2Width = 0;
     int Page2Width = 0;
+    bool Details = false; // the left file list shows tag columns
 
     // Section AviWindow.
     int AviLeft = 0;

@@ -39,7 +39,8 @@ QString deviceTypeForFile(const QString &element)
     const QString suffix = QFileInfo(element).suffix().toLower();
     if (suffix == QLatin1String("wav"))
         return deviceTypes::WaveAudio;
-    if (suffix == QLatin1String("mid") || suffix == QLatin1String("rmi"))
+    static const QStringList midi{"mid", "midi", "kar", "rmi"};
+    if (midi.contains(suffix))
         return deviceTypes::Sequencer;
     if (suffix == QLatin1String("avi"))
         return deviceTypes::AviVideo;

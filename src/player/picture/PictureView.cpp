@@ -57,8 +57,10 @@ QString PictureView::showPicture(const QString &path)
         image->hide();
     } else if (error == PictureError::None) {
         LoadedPicture loaded;
-        if (ext == QLatin1String(".JPG")) {
+        if (isJpegExtension(ext)) {
             showJpeg(data);
+        } else if (isReadablePictureExtension(ext)) {
+            loaded = loadReadablePicture(data, ext.mid(1).toLower().toLatin1(), m_limits);
         } else if (ext == QLatin1String(".ICO")) {
             image->setStretch(true);
             loaded = loadIcon(data, m_limits);
@@ -83,7 +85,7 @@ QString PictureView::showPicture(const QString &path)
 
     if (ext == QLatin1String(".GIF"))
         return captionLine(path, gif->frames().size(), QStringLiteral("*"));
-    const bool bitmap = ext == QLatin1String(".JPG") || ext == QLatin1String(".BMP");
+    const bool bitmap = isJpegExtension(ext) || isReadablePictureExtension(ext) || ext == QLatin1String(".BMP");
     return captionLine(path, image->picture().size(), bitmap ? image->picture().formatName() : QStringLiteral("*"));
 }
 

@@ -1,9 +1,12 @@
 // What a command-line parameter opens.
 
 #include "app/StartParameter.h"
+#include "player/MediaKind.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +71,58 @@ private Q_SLOTS:
         QCOMPARE(p.startFolder(current), startFolder.isEmpty() ? current : root + startFolder);
         if (kind == StartParameter::MediaFile)
             QVERIFY(QFile::exists(p.path) || p.path.contains(QChar(0xDCE9)));
+    }
+
+    // "Open with Sonavex" on any name of any type the desktop entry claims
+    // plays it (sound, video) or shows it (picture). The names are every
+    // suffix the desktop's MIME database gives each type.
+    void launcherTypesOpen_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("suffix");
+        // Aliases hardly seen on files of today, left out rather than
+        // guessed at ("ass" are subtitles the database files under AAC).
+        const QStringList rareAliases{"mpga", "f4a", "adts", "ass", "avf", "divx", "mpe",
+                                      "f4v", "lrv", "moov", "qtvr", "dib"};
+        QFile entry(QStringLiteral(DESKTOP_ENTRY_FILE));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList types;
+        for (const QByteArray &line : entry.readAll().split('\n')) {
+            if (line.startsWith("MimeType="))
+                types = QString::fromUtf8(line.mid(9)).split(u';', Qt::SkipEmptyParts);
+        }
+        QVERIFY(!types.isEmpty());
+        const QMimeDatabase db;
+        for (const QString &type : types) {
+            const QMimeType mime = db.mimeTypeForName(type);
+            QVERIFY2(mime.isValid(), qPrintable(type));
+            QVERIFY2(!rareAliases.contains(mime.preferredSuffix()), qPrintable(type));
+            for (const QString &suffix : mime.suffixes()) {
+                if (!rareAliases.contains(suffix))
+                    QTest::addRow("%s %s", qPrintable(type), qPrintable(suffix)) << type << suffix;
+            }
+        }
+    }
+    void launcherTypesOpen()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, suffix);
+        const QString path = root + "/music/sample." + suffix;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const StartParameter p = readStartParameter({"sonavex", QFile::encodeName(path)}, root);
+        QCOMPARE(p.kind, StartParameter::MediaFile);
+        const MediaKind kind = mediaKind(p.path);
+        if (type.startsWith(u"image/")) {
+            QCOMPARE(kind, mkPicture);
+            const QString ext = upperExtension(p.path);
+            if (isReadablePictureExtension(ext))
+                QVERIFY(QImageReader::supportedImageFormats().contains(ext.mid(1).toLower().toLatin1()));
+        } else {
+            QVERIFY(kind == mkSound || kind == mkVideo);
+        }
+        QFile::remove(path);
     }
 
     void noParameter()

@@ -56,6 +56,8 @@ private Q_SLOTS:
         QCOMPARE(s.IsFirst, true);
         QCOMPARE(s.AutoLoop, false);
         QCOMPARE(s.WinStartState, 2);
+        QCOMPARE(s.Filter, 11); // a first start shows "All"
+        QCOMPARE(s.Details, false);
         QCOMPARE(s.wsLastSaved, 2);
         QCOMPARE(s.SkipBadAfter, 500);
         QCOMPARE(s.PlayDelay, 1000);
@@ -84,14 +86,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("autoPlay");
 
         QTest::newRow("hex") << QByteArray("[Options]\nFilter=0x3\nPlayDelay=0x3E8\n") << 3 << 1000 << true;
+        QTest::newRow("stored first entry") << QByteArray("[Options]\nFilter=0\n") << 0 << 1000 << true;
         QTest::newRow("upper hex prefix") << QByteArray("[Options]\nFilter=0X0a\n") << 10 << 1000 << true;
         QTest::newRow("not a number") << QByteArray("[Options]\nFilter=abc\nPlayDelay=12ms\nAutoPlay=yes\n") << 0 << 1000 << true;
         QTest::newRow("bare 0x") << QByteArray("[Options]\nFilter=0x\n") << 0 << 1000 << true;
-        QTest::newRow("boolean 2 is true") << QByteArray("[Options]\nAutoPlay=2\n") << 0 << 1000 << true;
-        QTest::newRow("boolean 0") << QByteArray("[Options]\nAutoPlay=0\n") << 0 << 1000 << false;
-        QTest::newRow("negative delay takes default") << QByteArray("[Options]\nPlayDelay=-5\n") << 0 << 1000 << true;
-        QTest::newRow("out of int range") << QByteArray("[Options]\nPlayDelay=99999999999\n") << 0 << 1000 << true;
-        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\n=\x01\x02\n\x7f", 12) << 0 << 1000 << true;
+        QTest::newRow("boolean 2 is true") << QByteArray("[Options]\nAutoPlay=2\n") << 11 << 1000 << true;
+        QTest::newRow("boolean 0") << QByteArray("[Options]\nAutoPlay=0\n") << 11 << 1000 << false;
+        QTest::newRow("negative delay takes default") << QByteArray("[Options]\nPlayDelay=-5\n") << 11 << 1000 << true;
+        QTest::newRow("out of int range") << QByteArray("[Options]\nPlayDelay=99999999999\n") << 11 << 1000 << true;
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[\n=\x01\x02\n\x7f", 12) << 11 << 1000 << true;
         QTest::newRow("truncated") << QByteArray("[Options]\nFilter=4\nPlayDel") << 4 << 1000 << true;
     }
 

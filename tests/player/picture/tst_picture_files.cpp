@@ -7,6 +7,7 @@
 #include "player/picture/decode/StillPicture.h"
 #include "player/picture/decode/WmfPicture.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private slots:
     void jpegRowsArriveInOrder();
     void bitmapDepth_data();
     void bitmapDepth();
+    void readablePictureDepth_data();
+    void readablePictureDepth();
     void iconTakesTheLargestImage();
     void gifDelays_data();
     void gifDelays();
@@ -122,6 +125,40 @@ void TestPictureFiles::bitmapDepth()
     QCOMPARE(loaded.error, PictureError::None);
     QCOMPARE(loaded.picture.size(), QSize(qFromLittleEndian<qint32>(data.constData() + 18), 3));
     QCOMPARE(loaded.picture.formatName(), format);
+}
+
+void TestPictureFiles::readablePictureDepth_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("imageFormat");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png colour") << QByteArray("png") << int(QImage::Format_RGB32) << "16M-24bit";
+    QTest::newRow("png with alpha") << QByteArray("png") << int(QImage::Format_ARGB32) << "16M-32bit";
+    QTest::newRow("png grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << "256";
+    QTest::newRow("png palette") << QByteArray("png") << int(QImage::Format_Indexed8) << "256";
+    QTest::newRow("webp") << QByteArray("webp") << int(QImage::Format_RGB32) << "16M-24bit";
+}
+
+void TestPictureFiles::readablePictureDepth()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, imageFormat);
+    QFETCH(QString, name);
+    QImage source(7, 5, QImage::Format(imageFormat));
+    if (source.format() == QImage::Format_Indexed8)
+        source.setColorTable({qRgb(0, 0, 0), qRgb(200, 10, 10)});
+    source.fill(1);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(source.save(&buffer, format.constData(), format == "webp" ? 100 : -1));
+
+    const LoadedPicture loaded = loadReadablePicture(data, format, {});
+    QCOMPARE(loaded.error, PictureError::None);
+    QCOMPARE(loaded.picture.size(), QSize(7, 5));
+    QCOMPARE(loaded.picture.formatName(), name);
+    // A bitmap file named .png is not taken for one.
+    QCOMPARE(loadReadablePicture(bmpFile(5, 3, 24), format, {}).error, PictureError::Corrupt);
 }
 
 void TestPictureFiles::iconTakesTheLargestImage()

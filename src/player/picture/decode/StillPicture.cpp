@@ -106,6 +106,19 @@ LoadedPicture loadBitmap(const QByteArray &data, const PictureLimits &limits)
     return loaded;
 }
 
+LoadedPicture loadReadablePicture(const QByteArray &data, const QByteArray &format, const PictureLimits &limits)
+{
+    BoundedReader reader(data, format.constData(), limits);
+    LoadedPicture loaded;
+    QImage image = reader.read(loaded.error);
+    if (image.isNull())
+        return loaded;
+    // Bit planes, not storage depth: an opaque picture held in 32 bits is 24-bit.
+    const PixelFormat pixels = pixelFormatForDepth(image.bitPlaneCount());
+    loaded.picture = {StillPicture::Kind::Bitmap, std::move(image), nullptr, pixels};
+    return loaded;
+}
+
 LoadedPicture loadIcon(const QByteArray &data, const PictureLimits &limits)
 {
     // Icons are shown stretched, so the largest image is the one to show.

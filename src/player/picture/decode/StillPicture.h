@@ -37,6 +37,9 @@ struct LoadedPicture {
 LoadedPicture loadBitmap(const QByteArray &data, const PictureLimits &limits);
 LoadedPicture loadIcon(const QByteArray &data, const PictureLimits &limits);
 LoadedPicture loadMetafile(const QByteArray &data);
+// A picture of a format Qt's readers know ("png", "webp"); the pixel format
+// is that of the decoded picture.
+LoadedPicture loadReadablePicture(const QByteArray &data, const QByteArray &format, const PictureLimits &limits);
 LoadedPicture loadJpeg(const QByteArray &data, const PictureLimits &limits,
                        const JpegDecoder::RowsDecoded &onRows = {});
 

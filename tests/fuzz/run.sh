@@ -22,7 +22,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fuzzers=("${@:2}")
 [ ${#fuzzers[@]} -gt 0 ] || fuzzers=(fuzz_command_string fuzz_picture_jpeg fuzz_picture_wmf fuzz_picture_formats
-                                             fuzz_cd_description)
+                                             fuzz_cd_description fuzz_tags)
 cmake --build "$build_dir" --target "${fuzzers[@]}" -j2
 
 # Leak checks stay off: GLib and Qt keep process-lifetime allocations that
@@ -33,11 +33,14 @@ export QT_QPA_PLATFORM=offscreen
 failed=0
 for fuzzer in "${fuzzers[@]}"; do
   # Seeds: corpus/ for the command strings, corpus-<kind>/ for pictures,
-  # corpus-cd/ for the CD description file.
+  # corpus-cd/ for the CD description file, corpus-tags/ for tagged files.
   seeds="$source_dir/tests/fuzz/corpus"
   dict=(-dict="$source_dir/tests/fuzz/commands.dict")
   if [[ $fuzzer == fuzz_picture_* ]]; then
     seeds="$source_dir/tests/fuzz/corpus-${fuzzer#fuzz_picture_}"
+    dict=()
+  elif [[ $fuzzer == fuzz_tags ]]; then
+    seeds="$source_dir/tests/fuzz/corpus-tags"
     dict=()
   elif [[ $fuzzer == fuzz_cd_description ]]; then
     seeds="$source_dir/tests/fuzz/corpus-cd"

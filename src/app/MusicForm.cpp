@@ -1,6 +1,7 @@
 #include "app/MusicForm.h"
 
 #include "app/ErrorDisplay.h"
+#include "app/desktop/CoverArt.h"
 #include "app/desktop/RemotePlayer.h"
 #include "app/drops/ExternalDropController.h"
 #include "app/view/HintController.h"
@@ -257,7 +258,8 @@ void TMusicForm::composeDesktop(CommandTable &commands)
 {
     m_remote = new RemotePlayer({.player = m_player, .device = m_mediaPlayer, .list = m_playList.get(),
                                  .settings = &m_settings, .timeDisplay = m_ui->timeDisplay, .positionBar = m_ui->positionBar,
-                                 .positionTimer = m_ui->positionTimer, .window = this},
+                                 .positionTimer = m_ui->positionTimer, .window = this,
+                                 .coverCache = mpris::coverCacheFolder()},
                                 this);
     // Files from other programs: dropped on the window or opened by a desktop player.
     auto *drops = new ExternalDropController({.settings = &m_settings, .window = this, .browse = m_browse,
@@ -429,6 +431,7 @@ bool TMusicForm::FormCloseQuery()
     m_settings.Panel2 = !m_ui->favoritesBar->isHidden();
     m_settings.Panel3 = !m_ui->positionPanel->isHidden();
     m_settings.SecondPanel = !m_ui->rightPages->isHidden();
+    m_settings.Details = m_ui->leftFiles->details();
 
     if (m_settings.WinStartState == wssLastSaved) {
         if (isMaximized())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace sonavex::mpris {
@@ -15,6 +16,10 @@ struct TrackInfo {
     QString title;
     qint64 lengthMs = 0;
     quint64 serial = 0;  // changes with every opened item
+    QStringList artists; // none when unknown
+    QString album;
+    int trackNumber = 0; // 0 when unknown
+    QUrl artUrl;         // empty when there is no picture
 };
 
 // The player as media keys and desktop player widgets drive it. Positions

@@ -111,6 +111,14 @@ QVariantMap MprisService::metadata() const
     map.insert(QStringLiteral("mpris:length"), microseconds(track.lengthMs));
     map.insert(QStringLiteral("xesam:url"), QString::fromUtf8(QUrl::fromLocalFile(track.path).toEncoded()));
     map.insert(QStringLiteral("xesam:title"), track.title);
+    if (!track.artists.isEmpty())
+        map.insert(QStringLiteral("xesam:artist"), track.artists);
+    if (!track.album.isEmpty())
+        map.insert(QStringLiteral("xesam:album"), track.album);
+    if (track.trackNumber > 0)
+        map.insert(QStringLiteral("xesam:trackNumber"), track.trackNumber);
+    if (!track.artUrl.isEmpty())
+        map.insert(QStringLiteral("mpris:artUrl"), QString::fromUtf8(track.artUrl.toEncoded()));
     return map;
 }
 
@@ -182,7 +190,8 @@ QStringList RootAdaptor::supportedMimeTypes() const
         QStringLiteral("video/mpeg"),       QStringLiteral("video/mp4"),          QStringLiteral("video/x-matroska"),
         QStringLiteral("video/webm"),       QStringLiteral("video/quicktime"),    QStringLiteral("image/bmp"),
         QStringLiteral("image/jpeg"),       QStringLiteral("image/gif"),          QStringLiteral("image/wmf"),
-        QStringLiteral("image/x-wmf"),      QStringLiteral("image/vnd.microsoft.icon"),
+        QStringLiteral("image/x-wmf"),      QStringLiteral("image/vnd.microsoft.icon"), QStringLiteral("image/png"),
+        QStringLiteral("image/webp"),
     };
 }
 

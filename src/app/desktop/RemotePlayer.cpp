@@ -1,12 +1,14 @@
 #include "app/desktop/RemotePlayer.h"
 
+#include "app/desktop/CoverArt.h"
+#include "platform/fs/FileName.h"
+#include "platform/tags/TagReader.h"
 #include "controls/FlashLabel.h"
 #include "core/settings/Settings.h"
 #include "platform/media/MediaDevice.h"
 #include "player/PlayList.h"
 #include "player/PlayerController.h"
 
-#include <QFileInfo>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -60,17 +62,39 @@ mpris::TrackInfo RemotePlayer::track() const
     if (!inPlay())
         return {};
     const PlayerState &state = m_p.player->state();
+    if (!state.IsCDTrack) {
+        mpris::TrackInfo info = fileTrack();
+        info.lengthMs = m_p.device->length();
+        return info;
+    }
     mpris::TrackInfo info;
     info.path = state.CurrentFile;
     info.serial = m_serial;
-    if (state.IsCDTrack) {
-        info.title = state.Disc.TrackTitle;
-        info.lengthMs = state.TrackLength;
-    } else {
-        info.title = QFileInfo(state.CurrentFile).fileName();
-        info.lengthMs = m_p.device->length();
-    }
+    info.title = state.Disc.TrackTitle;
+    info.artists = QStringList{state.Disc.DiscArtist};
+    info.album = state.Disc.DiscTitle;
+    info.trackNumber = m_p.list->selectedIndex() + 1;
+    info.lengthMs = state.TrackLength;
     return info;
+}
+
+const mpris::TrackInfo &RemotePlayer::fileTrack() const
+{
+    const QString &path = m_p.player->state().CurrentFile;
+    if (m_fileTrack.serial == m_serial && m_fileTrack.path == path)
+        return m_fileTrack;
+    const tags::TagReading reading = tags::readTags(path, tags::CoverWanted::Yes);
+    mpris::TrackInfo info;
+    info.path = path;
+    info.serial = m_serial;
+    info.title = reading.tags.title.isEmpty() ? platform::displayName(platform::nameOf(path)) : reading.tags.title;
+    if (!reading.tags.artist.isEmpty())
+        info.artists = QStringList{reading.tags.artist};
+    info.album = reading.tags.album;
+    info.trackNumber = reading.tags.trackNumber;
+    info.artUrl = mpris::coverArtUrl(path, reading.cover, m_p.coverCache);
+    m_fileTrack = info;
+    return m_fileTrack;
 }
 
 qint64 RemotePlayer::positionMs() const

@@ -30,6 +30,7 @@ struct RemotePlayerParts {
     QScrollBar *positionBar = nullptr; // positions are moves of this bar
     QTimer *positionTimer = nullptr;        // its ticks see an item end
     QWidget *window = nullptr;       // raised by raise(), closed by quit()
+    QString coverCache;              // where pictures inside files are written for the desktop
 };
 
 // The player as media keys and desktop player widgets see it. Its commands
@@ -84,12 +85,15 @@ Q_SIGNALS:
 
 private:
     bool inPlay() const;
+    // Title, artist, album and picture of the file in play, read once per item.
+    const mpris::TrackInfo &fileTrack() const;
     bool goesRound() const;
     void step(int direction);
 
     RemotePlayerParts m_p;
     std::function<bool(const QUrl &)> m_openUrl;
     quint64 m_serial = 0;
+    mutable mpris::TrackInfo m_fileTrack; // of the item m_fileTrack.serial names
 };
 
 } // namespace sonavex

@@ -3,6 +3,7 @@
 #include "player/PlayerRig.h"
 
 #include "app/desktop/RemotePlayer.h"
+#include "TagFixtures.h"
 
 #include <QtTest>
 
@@ -32,7 +33,8 @@ struct RemoteRig : PlayerRig {
                   .timeDisplay = &label,
                   .positionBar = &scrollBar,
                   .positionTimer = &timer(1),
-                  .window = &window})
+                  .window = &window,
+                  .coverCache = dir.filePath("covers")})
     {
         player->setAppReady(true);
         QObject::connect(&remote, &RemotePlayer::changed, [this] { ++changes; });
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void nextWithoutAutoPlayPlaysAtOnce();
     void nextOnAOneItemList();
     void trackNamesTheItemInPlay();
+    void trackCarriesTheFileTags();
     void positionMovesAsTheSeekBar();
     void volumeStaysWithTheDevice();
     void loopStatusFollowsThePlayModes_data();
@@ -282,8 +285,37 @@ void RemotePlayerTest::trackNamesTheItemInPlay()
     cd.playItem(1);
     cd.device.setPosition(5500);
     QCOMPARE(cd.remote.track().title, "Intro");
+    QCOMPARE(cd.remote.track().artists, QStringList{"Band"});
     QCOMPARE(cd.remote.track().lengthMs, 3001);
     QCOMPARE(cd.remote.positionMs(), 1500); // from the track's start
+}
+
+void RemotePlayerTest::trackCarriesTheFileTags()
+{
+    const TagFixtures fixtures;
+    QVERIFY(fixtures.ready());
+    RemoteRig r({"tagged.mp3", "bare.mp3"});
+    const QByteArray cover("\xff\xd8 a front cover");
+    QVERIFY(fixtures.write(r.dir.filePath("tagged.mp3"), TagFixtures::Mp3, {"Song", "Band", "Record", 4, 1999, 0},
+                           cover));
+    QVERIFY(fixtures.write(r.dir.filePath("bare.mp3"), TagFixtures::Mp3, {}));
+    r.playItem(0);
+    const mpris::TrackInfo tagged = r.remote.track();
+    QCOMPARE(tagged.title, "Song");
+    QCOMPARE(tagged.artists, QStringList{"Band"});
+    QCOMPARE(tagged.album, "Record");
+    QCOMPARE(tagged.trackNumber, 4);
+    QVERIFY(tagged.artUrl.toLocalFile().startsWith(r.dir.filePath("covers/")));
+    QFile art(tagged.artUrl.toLocalFile());
+    QVERIFY(art.open(QIODevice::ReadOnly));
+    QCOMPARE(art.readAll(), cover);
+
+    // Without tags: the file name, as before, and nothing else.
+    r.playItem(1);
+    const mpris::TrackInfo bare = r.remote.track();
+    QCOMPARE(bare.title, "bare.mp3");
+    QVERIFY(bare.artists.isEmpty() && bare.album.isEmpty() && bare.artUrl.isEmpty());
+    QCOMPARE(bare.trackNumber, 0);
 }
 
 void RemotePlayerTest::positionMovesAsTheSeekBar()

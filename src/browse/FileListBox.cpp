@@ -1,5 +1,6 @@
 #include "browse/FileListBox.h"
 
+#include "browse/FileDetailsDelegate.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FileUrl.h"
@@ -7,6 +8,9 @@
 
 #include <QDrag>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QMimeData>
 #include <QLineEdit>
 
@@ -36,9 +40,21 @@ private:
 
 } // namespace
 
-FileListBox::FileListBox(QWidget *parent) : QListView(parent)
+FileListBox::FileListBox(QWidget *parent)
+    : QListView(parent), m_headerTitles(new QStandardItemModel(this)), m_header(new QHeaderView(Qt::Horizontal, this))
 {
     setModel(&m_model);
+    m_headerTitles->setHorizontalHeaderLabels(FileDetailsDelegate::columnTitles());
+    m_header->setModel(m_headerTitles);
+    m_header->setSectionsClickable(false);
+    m_header->setSectionsMovable(false);
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    m_header->setDefaultSectionSize(fontMetrics().averageCharWidth() * 20);
+    m_header->resizeSection(m_headerTitles->columnCount() - 1, fontMetrics().averageCharWidth() * 8);
+    m_header->hide();
+    setItemDelegate(new FileDetailsDelegate(m_header, this));
+    connect(m_header, &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_header, &QHeaderView::setOffset);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,7 +105,9 @@ void FileListBox::reread()
     if (m_directory.isEmpty())
         return;
     BusyCursor busy;
-    m_model.setListing(platform::readFolderNative(m_directory, m_mask, m_fileType, [&busy] { busy.show(); }));
+    platform::NativeListing listing = platform::readFolderNative(m_directory, m_mask, m_fileType, [&busy] { busy.show(); });
+    m_model.setFolder(m_directory);
+    m_model.setListing(std::move(listing));
     ++m_readSerial;
     contentChanged();
 }
@@ -103,6 +121,7 @@ void FileListBox::clear()
 
 void FileListBox::setItems(const QStringList &items)
 {
+    m_model.setFolder(m_directory);
     m_model.setItems(items);
     ++m_readSerial;
     contentChanged();
@@ -146,6 +165,28 @@ QString FileListBox::fileName() const
     if (index < 0 || m_model.isFolder(index))
         return QString();
     return platform::joinPath(m_directory, m_model.name(index));
+}
+
+void FileListBox::setDetails(bool on)
+{
+    if (on == details())
+        return;
+    m_header->setVisible(on);
+    setViewportMargins(0, on ? m_header->sizeHint().height() : 0, 0, 0);
+    scheduleDelayedItemsLayout();
+}
+
+bool FileListBox::details() const
+{
+    return !m_header->isHidden();
+}
+
+void FileListBox::updateGeometries()
+{
+    QListView::updateGeometries();
+    const QRect area = viewport()->geometry();
+    m_header->setGeometry(area.left(), area.top() - m_header->sizeHint().height(), area.width(),
+                          m_header->sizeHint().height());
 }
 
 void FileListBox::setEcho(QLineEdit *edit)

@@ -6,10 +6,14 @@
 
 #include <QListView>
 
+class QHeaderView;
 class QLineEdit;
 class QMimeData;
+class QStandardItemModel;
 
 namespace sonavex {
+
+class TagCache;
 
 // A file list: the entries of one folder that match its mask and attribute
 // set, sorted, folders in brackets, one entry selectable. Every change of
@@ -55,6 +59,14 @@ public:
     // when nothing or a folder entry is selected.
     QString fileName() const;
 
+    // Tags of the files come from this cache (hints, details); none without.
+    void setTagCache(TagCache *cache) { m_model.setTagCache(cache); }
+    // Details: the entries as columns Name, Title, Artist, Album and Length
+    // under a header. The order stays by name.
+    void setDetails(bool on);
+    bool details() const;
+    QHeaderView *detailsHeader() const { return m_header; }
+
     void setEcho(QLineEdit *edit);
     QLineEdit *echo() const { return m_echo; }
 
@@ -78,12 +90,15 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void focusInEvent(QFocusEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
 
 private:
     void contentChanged();
     void writeEcho();
 
     FileListModel m_model;
+    QStandardItemModel *m_headerTitles;
+    QHeaderView *m_header;
     QString m_directory;
     platform::FileMask m_mask{QStringLiteral("*.*")};
     FileAttributeSet m_fileType = FileAttribute::Normal;

@@ -1,19 +1,35 @@
 #pragma once
 
 #include "platform/fs/FolderReader.h"
+#include "platform/tags/TrackTags.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QString>
 
 namespace sonavex {
 
+class TagCache;
+
 // The entries of a file list, kept lean for folders of many thousand files:
 // the names' bytes in one buffer and the attributes, nothing else. Text is
-// made only for the entries on screen.
+// made only for the entries on screen, and so are tags where a tag cache is
+// given.
 class FileListModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // The texts of the details columns beside the name.
+    enum DetailRole { TitleRole = Qt::UserRole + 1, ArtistRole, AlbumRole, LengthRole };
+
     using QAbstractListModel::QAbstractListModel;
+
+    // The folder the names are in, for the tags' paths.
+    void setFolder(const QString &folder) { m_folder = folder; }
+    // Tags are looked up for files shown in details and for hints; without
+    // a cache (the default) the entries have none.
+    void setTagCache(TagCache *cache);
+    // The hint of a file whose tags are known: "Artist - Title (m:ss)".
+    static QString tagHint(const tags::TrackTags &tags);
 
     // Takes a folder's entries, sorted alphabetically by item text.
     void setListing(platform::NativeListing listing);
@@ -32,7 +48,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    std::optional<tags::TrackTags> tagsOf(int row) const;
+    void tagsRead(const QString &path);
+    void forgetRequests();
+
     platform::NativeListing m_listing;
+    QString m_folder;
+    TagCache *m_tags = nullptr;
+    mutable QHash<QString, int> m_rowsAsked; // rows whose tags were asked for, by path
 };
 
 } // namespace sonavex

@@ -1,6 +1,7 @@
 #include "app/view/StartupView.h"
 
 #include "app/window/MainWindowUi.h"
+#include "browse/FileListBox.h"
 #include "controls/FlashLabel.h"
 #include "controls/KeloBevel.h"
 #include "core/settings/Settings.h"
@@ -54,6 +55,7 @@ void applyPanelVisibility(MainWindowUi &ui, const Settings &settings)
     ui.favoritesBar->setVisible(settings.Panel2);
     ui.positionPanel->setVisible(settings.Panel3);
     ui.rightPages->setVisible(settings.SecondPanel);
+    ui.leftFiles->setDetails(settings.Details);
 }
 
 void applyPaneWidths(MainWindowUi &ui, const Settings &settings)

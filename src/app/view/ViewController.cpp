@@ -48,6 +48,7 @@ void ViewController::bind(CommandTable &commands)
     commands.bind(QStringLiteral("Favourites1Click"), [this] { Favourites1Click(); });
     commands.bind(QStringLiteral("Pagetwo1Click"), [this] { Pagetwo1Click(); });
     commands.bind(QStringLiteral("mScrollbar1Click"), [this] { mScrollbar1Click(); });
+    commands.bind(QStringLiteral("Details1Click"), [this] { Details1Click(); });
     commands.bind(QStringLiteral("leftpanel1Click"), [this] { leftpanel1Click(); });
     commands.bind(QStringLiteral("rightpanel1Click"), [this] { rightpanel1Click(); });
     commands.bind(QStringLiteral("Context1Click"), [this] { Context1Click(); });
@@ -59,6 +60,7 @@ void ViewController::View1Click()
     m_ui.favoritesBarAction->setChecked(shown(m_ui.favoritesBar));
     m_ui.rightPaneAction->setChecked(shown(m_ui.rightPages));
     m_ui.positionBarAction->setChecked(shown(m_ui.positionPanel));
+    m_ui.detailsAction->setChecked(m_ui.leftFiles->details());
 }
 
 void ViewController::PopupMenu4Popup()
@@ -94,6 +96,13 @@ void ViewController::mScrollbar1Click()
     m_ui.positionBarAction->setChecked(visible);
     m_ui.barsPositionBarAction->setChecked(visible);
     m_ui.positionPanel->setVisible(visible);
+}
+
+void ViewController::Details1Click()
+{
+    const bool on = !m_ui.leftFiles->details();
+    m_ui.leftFiles->setDetails(on);
+    m_ui.detailsAction->setChecked(on);
 }
 
 void ViewController::Pagetwo1Click()

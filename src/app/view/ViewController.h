@@ -25,6 +25,7 @@ public:
     void Favourites1Click();
     void Pagetwo1Click();
     void mScrollbar1Click();
+    void Details1Click();
     void leftpanel1Click();
     void rightpanel1Click();
     void Panel10Resize();

@@ -111,6 +111,8 @@ void MainWindowUi::setupMainMenu(QMainWindow *form)
                          "Pagetwo1Click");
     positionBarAction = checkItem(viewMenu, "Scroll&bar", "Scroll bar visible", key(Ctrl, Qt::Key_4),
                             "mScrollbar1Click");
+    detailsAction = checkItem(viewMenu, "&Details", "Titles, artists, albums and lengths in the left file list",
+                              QKeySequence(), "Details1Click");
     statusBarAction = hiddenItem(viewMenu, "&Statusbar", key(Ctrl, Qt::Key_5), "");
     viewMenu->addSeparator();
     minimizeAction = item(viewMenu, "&Minimize SX", "Minimize window to task bar", key(Alt, Qt::Key_M),

@@ -7,6 +7,7 @@
 #include "browse/DirectoryListBox.h"
 #include "browse/DriveSet.h"
 #include "browse/FileListBox.h"
+#include "browse/TagCache.h"
 #include "controls/ComboBox98.h"
 #include "player/picture/GifAnimator.h"
 #include "player/picture/ImageView.h"
@@ -120,6 +121,8 @@ void MainWindowUi::setupLeftPages()
     leftDrives = left.drives;
     leftFolders = left.folders;
     leftFiles = left.files;
+    // The left list shows the tags of its files in hints and details.
+    leftFiles->setTagCache(new TagCache(leftFiles));
 
     historyPage = tab(leftPages, QStringLiteral("History"));
     historyList = new QListWidget(historyPage);

@@ -143,6 +143,7 @@ struct MainWindowUi {
     QAction *favoritesBarAction = nullptr;
     QAction *rightPaneAction = nullptr;
     QAction *positionBarAction = nullptr;
+    QAction *detailsAction = nullptr;
     QAction *minimizeAction = nullptr;
     QAction *statusBarAction = nullptr; // hidden, no command
     QAction *allFilesAction = nullptr; // hidden from here down
@@ -296,6 +297,7 @@ struct MainWindowUi {
         visit(favoritesBarAction, "Favourites1");
         visit(rightPaneAction, "PageTwo1");
         visit(positionBarAction, "mScrollbar1");
+        visit(detailsAction, "Details1");
         visit(minimizeAction, "MinimizeSX1");
         visit(statusBarAction, "Statusbar1");
         visit(allFilesAction, "allfilter2");

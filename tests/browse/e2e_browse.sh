@@ -19,7 +19,8 @@ quit() { e2e_quit_program; }
 start
 e2e_key "$main" F4 F4 F4
 quit
-[ "$(value Options Filter)" = 3 ] || e2e_fail "three F4 from Sound files: Filter $(value Options Filter), not 3"
+# A first start shows All; F4 goes on from there to Sound files, WAVE files, MIDI files.
+[ "$(value Options Filter)" = 2 ] || e2e_fail "three F4 from All: Filter $(value Options Filter), not 2"
 
 start
 e2e_key "$main" F11

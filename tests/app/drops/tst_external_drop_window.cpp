@@ -59,6 +59,7 @@ struct DropRig {
         writeFile(from + u'/' + LatinName, "RIFF-latin");
         writeFile(from + QStringLiteral("/notes.txt"), "text");
         store.values = {{"Options/IsFirst", "0"},
+                        {"Options/Filter", "0"}, // sound files: an .mp3 is hidden
                         {"Options/LastDirectory", left},
                         {"Options/CopyPath", right},
                         {"Options/AutoPlay", autoPlay ? "1" : "0"},

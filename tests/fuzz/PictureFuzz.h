@@ -9,7 +9,7 @@
 inline sonavex::PictureLimits fuzzLimits()
 {
     sonavex::PictureLimits limits;
-    limits.maxPixels = 4 * 1024 * 1024;
+    limits.maxDecodedBytes = 16 * 1024 * 1024;
     limits.maxScans = 100;
     return limits;
 }

@@ -58,7 +58,7 @@ QString PictureView::showPicture(const QString &path)
     } else if (error == PictureError::None) {
         LoadedPicture loaded;
         if (isJpegExtension(ext)) {
-            showJpeg(data);
+            loaded.error = showJpeg(data);
         } else if (isReadablePictureExtension(ext)) {
             loaded = loadReadablePicture(data, ext.mid(1).toLower().toLatin1(), m_limits);
         } else if (ext == QLatin1String(".ICO")) {
@@ -79,17 +79,21 @@ QString PictureView::showPicture(const QString &path)
     } else if (ext == QLatin1String(".ICO")) {
         image->setStretch(true);
     }
-    if (error != PictureError::None)
-        qCDebug(lcPicture) << path << "not shown:" << pictureErrorText(error);
     image->update();
 
+    // Whatever stays on screen, a picture that failed is named at 0x0: its
+    // own size is unknown, and the old picture's would pass for its.
+    if (error != PictureError::None) {
+        qCDebug(lcPicture) << path << "not shown:" << pictureErrorText(error);
+        return captionLine(path, QSize(0, 0), QStringLiteral("*"));
+    }
     if (ext == QLatin1String(".GIF"))
         return captionLine(path, gif->frames().size(), QStringLiteral("*"));
     const bool bitmap = isJpegExtension(ext) || isReadablePictureExtension(ext) || ext == QLatin1String(".BMP");
     return captionLine(path, image->picture().size(), bitmap ? image->picture().formatName() : QStringLiteral("*"));
 }
 
-void PictureView::showJpeg(const QByteArray &data)
+PictureError PictureView::showJpeg(const QByteArray &data)
 {
     TImage *image = m_parts.pictureImage;
     JpegDecoder::RowsDecoded onRows;
@@ -105,8 +109,7 @@ void PictureView::showJpeg(const QByteArray &data)
     LoadedPicture loaded = loadJpeg(data, m_limits, onRows);
     if (loaded.error == PictureError::None)
         image->setPicture(std::move(loaded.picture));
-    else
-        qCDebug(lcPicture) << "JPEG not shown:" << pictureErrorText(loaded.error);
+    return loaded.error;
 }
 
 } // namespace sonavex

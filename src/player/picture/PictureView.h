@@ -23,7 +23,7 @@ struct PictureViewParts {
 };
 
 // Shows picture files in the view panel. No failure is reported: what stays
-// shown depends on the kind, and the caption line says what the view shows.
+// shown depends on the kind, and the caption line names a failed file at 0x0.
 class PictureView {
 public:
     PictureView(const Settings &settings, PictureViewParts parts, PictureLimits limits = {});
@@ -35,7 +35,7 @@ public:
     void applyImageOptions();
 
 private:
-    void showJpeg(const QByteArray &data);
+    PictureError showJpeg(const QByteArray &data);
 
     const Settings &m_settings;
     PictureViewParts m_parts;

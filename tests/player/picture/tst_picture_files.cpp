@@ -24,6 +24,10 @@ private slots:
     void jpegBadInput_data();
     void jpegBadInput();
     void jpegRowsArriveInOrder();
+    void limitsRefuseOnlyWhatCannotBeHeld_data();
+    void limitsRefuseOnlyWhatCannotBeHeld();
+    void cameraSizedPicturesDecode_data();
+    void cameraSizedPicturesDecode();
     void bitmapDepth_data();
     void bitmapDepth();
     void readablePictureDepth_data();
@@ -102,6 +106,55 @@ void TestPictureFiles::jpegRowsArriveInOrder()
     QVERIFY(rows.size() > 1);
     QVERIFY(std::is_sorted(rows.begin(), rows.end()));
     QCOMPARE(rows.last(), 50);
+}
+
+void TestPictureFiles::limitsRefuseOnlyWhatCannotBeHeld_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("100 megapixels") << 12288 << 8192 << true;
+    QTest::newRow("widest panorama") << 32768 << 2048 << true;
+    QTest::newRow("exactly 1 GiB") << 32768 << 8192 << true;
+    QTest::newRow("a side too long") << 32769 << 1 << false;
+    QTest::newRow("just past 1 GiB") << 16385 << 16384 << false;
+    QTest::newRow("60000x60000") << 60000 << 60000 << false;
+}
+
+void TestPictureFiles::limitsRefuseOnlyWhatCannotBeHeld()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, fits);
+    QCOMPARE(PictureLimits().fits(width, height), fits);
+}
+
+void TestPictureFiles::cameraSizedPicturesDecode_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpeg") << QByteArray("jpeg");
+    QTest::newRow("png") << QByteArray("png");
+}
+
+// 72 megapixels: above a 8192x8192 cap and above the 256 MB Qt's readers
+// allow by default, yet an ordinary camera picture.
+void TestPictureFiles::cameraSizedPicturesDecode()
+{
+    QFETCH(QByteArray, format);
+    const QSize size(12000, 6000);
+    QByteArray data;
+    if (format == "jpeg") {
+        data = jpegFile(size.width(), size.height());
+    } else {
+        QImage source(size, QImage::Format_RGB32);
+        source.fill(Qt::darkCyan);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(source.save(&buffer, "png", 0));
+    }
+    const LoadedPicture loaded = format == "jpeg" ? loadJpeg(data, {}) : loadReadablePicture(data, format, {});
+    QCOMPARE(loaded.error, PictureError::None);
+    QCOMPARE(loaded.picture.size(), size);
 }
 
 void TestPictureFiles::bitmapDepth_data()

@@ -100,28 +100,35 @@ void TestPictureView::captionLine()
 void TestPictureView::failureKeepsOrEmpties_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    // After a 4-bit 13x5 bitmap, a file of each kind that cannot be read:
-    // the bitmap stays, except that a metafile empties the view and a GIF
-    // shows its empty player.
-    QTest::newRow("jpeg") << "x.jpg" << "File: x.jpg (13x5 - 16)";
-    QTest::newRow("bitmap") << "x.bmp" << "File: x.bmp (13x5 - 16)";
-    QTest::newRow("icon") << "x.ico" << "File: x.ico (13x5 - *)";
-    QTest::newRow("metafile") << "x.wmf" << "File: x.wmf (0x0 - *)";
-    QTest::newRow("gif") << "x.gif" << "File: x.gif (0x0 - *)";
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("imageKept");
+    // After a 4-bit 13x5 bitmap, a file of each kind that cannot be shown:
+    // the bitmap stays on screen, except that a metafile empties the view
+    // and a GIF shows its empty player; the caption names the new file at
+    // 0x0 whatever stays, never the old picture's size under the new name.
+    const QByteArray junk("\x01\x02 no picture here");
+    QTest::newRow("jpeg") << "x.jpg" << junk << true;
+    QTest::newRow("bitmap") << "x.bmp" << junk << true;
+    QTest::newRow("icon") << "x.ico" << junk << true;
+    QTest::newRow("metafile") << "x.wmf" << junk << false;
+    QTest::newRow("gif") << "x.gif" << junk << true;
+    QTest::newRow("jpeg too large") << "x.jpg" << withJpegSize(jpegFile(8, 8), 60000, 60000) << true;
 }
 
 void TestPictureView::failureKeepsOrEmpties()
 {
     QFETCH(QString, name);
-    QFETCH(QString, caption);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, imageKept);
     for (const bool missing : {false, true}) {
         ViewRig rig;
         rig.show("first.bmp", bmpFile(13, 5, 4));
         const QString path = rig.dir.filePath(name);
         if (!missing)
-            rig.file(name, QByteArray("\x01\x02 no picture here"));
-        QCOMPARE(rig.view.showPicture(path).replace(rig.dir.path() + "/", QString()), caption);
+            rig.file(name, data);
+        QCOMPARE(rig.view.showPicture(path).replace(rig.dir.path() + "/", QString()),
+                 QStringLiteral("File: %1 (0x0 - *)").arg(name));
+        QCOMPARE(rig.image->picture().size(), imageKept ? QSize(13, 5) : QSize(0, 0));
     }
 }
 

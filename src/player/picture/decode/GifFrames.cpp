@@ -47,8 +47,9 @@ bool GifFrames::openReader()
     m_buffer->open(QIODevice::ReadOnly);
     m_reader = std::make_unique<QImageReader>(m_buffer.get(), "gif");
     m_reader->setDecideFormatFromContent(false);
+    m_reader->setAllocationLimit(m_limits.allocationLimitMb());
     const QSize size = m_reader->size();
-    if (size.isValid() && qint64(size.width()) * size.height() > m_limits.maxPixels) {
+    if (size.isValid() && !m_limits.fits(size.width(), size.height())) {
         qCDebug(lcPicture) << "GIF of" << size << "is too large";
         return false;
     }

@@ -107,7 +107,7 @@ JpegPicture JpegDecoder::decode(const QByteArray &data, const RowsDecoded &onRow
     jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char *>(data.constData()), (unsigned long)data.size());
     jpeg_read_header(cinfo, TRUE);
 
-    if (qint64(cinfo->image_width) * cinfo->image_height > m_limits.maxPixels) {
+    if (!m_limits.fits(cinfo->image_width, cinfo->image_height)) {
         qCDebug(lcPicture) << "JPEG of" << cinfo->image_width << "x" << cinfo->image_height << "is too large";
         jpeg_destroy_decompress(cinfo);
         return {QImage(), 0, PictureError::TooLarge};

@@ -24,6 +24,7 @@ public:
         m_reader.setDevice(&m_buffer);
         m_reader.setFormat(format);
         m_reader.setDecideFormatFromContent(false);
+        m_reader.setAllocationLimit(limits.allocationLimitMb());
     }
 
     QImageReader &reader() { return m_reader; }
@@ -32,7 +33,7 @@ public:
     QImage read(PictureError &error)
     {
         const QSize size = m_reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() > m_limits.maxPixels) {
+        if (size.isValid() && !m_limits.fits(size.width(), size.height())) {
             qCDebug(lcPicture) << "picture of" << size << "is too large";
             error = PictureError::TooLarge;
             return {};

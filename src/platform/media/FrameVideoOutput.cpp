@@ -64,6 +64,7 @@ void FrameVideoOutput::show(QWidget *window, const QPoint &origin, const QSize &
         m_surface->setFrame(m_lastFrame);
     }
     m_surface->setOrigin(origin);
+    m_surface->raise(); // above whatever the window showed since
 }
 
 void FrameVideoOutput::release()

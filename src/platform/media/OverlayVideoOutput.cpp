@@ -79,6 +79,9 @@ void OverlayVideoOutput::show(QWidget *window, const QPoint &origin, const QSize
     if (!backdrop)
         return; // the sink goes on drawing into the hidden window
     backdrop->place(QRect(origin, size));
+    // Raised on every placing: what was shown in the window since (a GIF in
+    // the view panel) would otherwise stay stacked above the video.
+    backdrop->raise();
     backdrop->show();
     drawInto(backdrop->pictureWindow());
     expose();

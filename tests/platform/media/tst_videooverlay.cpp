@@ -78,6 +78,7 @@ private Q_SLOTS:
     void pictureAtItsPlaceBlackAround();
     void followsTheDisplayWindow();
     void survivesTheWindowGoing();
+    void placedAboveWhatCameSince();
 
 private:
     std::unique_ptr<MediaFixtures> m_fixtures;
@@ -168,6 +169,31 @@ void TestVideoOverlay::survivesTheWindowGoing()
     QVERIFY(next);
     QCOMPARE(device.setDisplayWindow(next.get()), 0);
     QTRY_VERIFY(showsPicture(*next, {0, 0}, 352));
+    QCOMPARE(device.close(), 0);
+}
+
+// A sibling raised over the video between two items (the GIF player beside
+// the video in the view panel) does not hide the next video.
+void TestVideoOverlay::placedAboveWhatCameSince()
+{
+    auto window = shownWindow(QSize(200, 150));
+    QVERIFY(window);
+    GstMediaDevice device;
+    QCOMPARE(device.setDisplayWindow(window.get()), 0);
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.avi")), QString()), 0);
+    QTRY_VERIFY(showsPicture(*window, {0, 0}));
+    QCOMPARE(device.close(), 0);
+
+    auto *gif = new QWidget(window.get());
+    gif->setAutoFillBackground(true);
+    gif->setPalette(QPalette(Qt::red));
+    gif->setGeometry(window->rect());
+    gif->show();
+    gif->raise();
+    QTRY_COMPARE(screenPixel(*window, 5, 5), QColor(Qt::red));
+
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.avi")), QString()), 0);
+    QTRY_VERIFY(showsPicture(*window, {0, 0}));
     QCOMPARE(device.close(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/fs/FileName.h"
 #include "platform/fs/FileOpen.h"
 #include "platform/fs/FolderReader.h"
+#include "platform/media/AudioDiscFolders.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MediaError.h"
@@ -280,6 +281,7 @@ void PlayerController::OpenAndPlay()
     QString deviceFile = m_state.CurrentFile;
     m_state.TrackStart = 0;
     m_state.IsCDTrack = false;
+    m_state.CdTrack = 0;
     m_endHandled = false;
     const int trackIndex = m_list.selectedIndex();
 
@@ -320,7 +322,7 @@ void PlayerController::OpenAndPlay()
     bar->setValue(0);
     bar->setMinimum(0);
     if (m_state.IsCDTrack) {
-        m_state.TrackLength = m_device.trackLength(trackIndex + 1);
+        m_state.TrackLength = m_device.trackLength(m_state.CdTrack);
         bar->setMaximum(barRange(m_state.TrackLength));
         m_state.TrackLengthText = trackLengthText(m_state.TrackLength);
     } else {
@@ -379,9 +381,13 @@ media::MediaError PlayerController::openCDTrack(int trackIndex)
     if (const media::MediaError error = m_device.open(drive, m_deviceType))
         return error;
     m_state.IsCDTrack = true;
+    // The track the file names: behind a data track the list's first entry
+    // is disc track 2. Only a file that names none counts by its place.
+    const int named = media::AudioDiscFolders::trackNumberOf(m_state.CurrentFile);
+    m_state.CdTrack = named > 0 ? named : trackIndex + 1;
     m_device.setTimeFormat(TimeFormat::Milliseconds);
-    m_state.Disc = m_cd ? m_cd->ReadCDDescription(trackIndex) : CdDescription{};
-    m_device.seek(m_device.trackStart(trackIndex + 1));
+    m_state.Disc = m_cd ? m_cd->ReadCDDescription(m_state.CdTrack - 1) : CdDescription{};
+    m_device.seek(m_device.trackStart(m_state.CdTrack));
     m_state.TrackStart = m_device.position();
     return m_device.lastError();
 }

@@ -15,6 +15,7 @@ struct PlayerState {
     QString CurrentFile;      // full path of the item to open
     PlayState playState = PlayState::Idle; // Started also while paused
     bool IsCDTrack = false;
+    int CdTrack = 0;          // disc track number of the CD track in play
     qint64 TrackStart = 0;    // disc position where the CD track in play begins
     qint64 TrackLength = 0;
     QString TrackLengthText;

@@ -50,7 +50,7 @@ void PositionDisplay::ShowPosition()
     r.estimated = m_settings.TimeEstimated;
     r.showMSec = m_settings.ShowMSec;
     r.cdTrack = m_state.IsCDTrack;
-    r.trackNumber = m_list.selectedIndex() + 1;
+    r.trackNumber = m_state.CdTrack;
     r.trackStart = m_state.TrackStart;
     r.trackLength = m_state.TrackLength;
     r.trackLengthText = m_state.TrackLengthText;

@@ -3,6 +3,7 @@
 #include "PlayerRig.h"
 
 #include "platform/fs/FileName.h"
+#include "platform/media/AudioDiscFolders.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void openShowsWhatPlays();
     void openOfACDTrack();
     void cdTrackOpensTheDriveOfItsFolder();
+    void cdTrackBehindADataTrack();
     void stopEjectsWithAutoEject_data();
     void stopEjectsWithAutoEject();
     void ejectCommand_data();
@@ -123,6 +125,37 @@ void TestTransport::openOfACDTrack()
     int position = 100;
     r.player->position().ScrollBar1Scroll(scTrack, position);
     QCOMPARE(r.device.commands.last(), "seek 7100");
+}
+
+// A disc whose first track is data lists Track02.cda first: it plays,
+// names and shows disc track 2, not the data track its place would give.
+void TestTransport::cdTrackBehindADataTrack()
+{
+    struct Names : CdDescriptionSource {
+        int asked = -1;
+        CdDescription ReadCDDescription(int index) override
+        {
+            asked = index;
+            return {};
+        }
+    } names;
+    PlayerRig r({"Track02.cda", "Track03.cda"});
+    QFile header(r.dir.filePath("Track02.cda"));
+    QVERIFY(header.open(QIODevice::WriteOnly));
+    header.write(media::AudioDiscFolders::trackFile(2, 0x0300000b, 1201, 527));
+    header.close();
+    r.player->setCdDescriptions(&names);
+    r.device.trackStarts = {0, 16013, 23040};
+    r.device.trackLengths = {16013, 7027, 9401};
+    r.list.userSelect(0);
+    r.player->PlayBtnClick();
+
+    QCOMPARE(names.asked, 1);
+    QCOMPARE(r.player->state().TrackStart, 16013);
+    QCOMPARE(r.player->state().TrackLengthText, "00:07");
+    r.device.setPosition(18013);
+    r.player->Timer1Timer();
+    QCOMPARE(r.label3(), "[2] 00:02 of 00:07");
 }
 
 // The drive comes from the ".cda" file's folder; the disc's lines go to the

@@ -78,6 +78,23 @@ QByteArray AudioDiscFolders::trackFile(int track, quint32 discId, int startLsn, 
     return bytes + format;
 }
 
+int AudioDiscFolders::trackNumberOf(const QString &trackFile)
+{
+    constexpr int TrackField = 22; // after "RIFF", size, "CDDAfmt ", size, version
+    QFile file(trackFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray head = file.read(TrackField + 2);
+        if (head.size() == TrackField + 2 && head.startsWith("RIFF") && head.mid(8, 8) == "CDDAfmt ")
+            return quint8(head[TrackField]) | quint8(head[TrackField + 1]) << 8;
+    }
+    const QString name = QFileInfo(trackFile).fileName();
+    if (!isTrackFile(name))
+        return 0;
+    bool ok = false;
+    const int number = name.mid(5, name.size() - 9).toInt(&ok);
+    return ok && number > 0 ? number : 0;
+}
+
 void AudioDiscFolders::refresh()
 {
     QList<AudioDisc> found;

@@ -40,6 +40,10 @@ public:
     // the disc identity, and the track's start and length (44 bytes).
     static QByteArray trackFile(int track, quint32 discId, int startLsn, int sectors);
 
+    // The disc track a track file names: the number in its header, else the
+    // one in its "TrackNN.cda" name; 0 when it names none.
+    static int trackNumberOf(const QString &trackFile);
+
 private:
     QString m_base;
     DeviceList m_devices;

@@ -7,6 +7,7 @@
 #include "platform/media/CdToc.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sonavex;
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void initTestCase();
     void foldersFollowTheDiscs();
     void trackFileNamesItsTrack();
+    void trackNumberOfAFile_data();
+    void trackNumberOfAFile();
     void discsKeepTheirLetters();
 
 private:
@@ -76,6 +79,35 @@ void TestAudioDiscFolders::trackFileNamesItsTrack()
     QCOMPARE(bytes.mid(24, 4), QByteArray::fromHex("02000004"));       // identity
     QCOMPARE(bytes.mid(28, 8), QByteArray::fromHex("3b000000a6000000")); // start, sectors
     QCOMPARE(bytes.mid(36, 4), QByteArray::fromHex("3b020000"));       // 00:02:59 with the lead-in
+}
+
+void TestAudioDiscFolders::trackNumberOfAFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("number");
+    const QByteArray header = AudioDiscFolders::trackFile(2, 0x04000002, 59, 166);
+    QTest::newRow("header") << "Track02.cda" << header << 2;
+    QTest::newRow("header over name") << "Track01.cda" << header << 2;
+    QTest::newRow("header, any name") << "intro.cda" << header << 2;
+    QTest::newRow("name") << "Track11.cda" << QByteArray("not a header") << 11;
+    QTest::newRow("short header") << "Track04.cda" << header.left(23) << 4;
+    QTest::newRow("neither") << "intro.cda" << QByteArray() << 0;
+    QTest::newRow("name without number") << "Track.cda" << QByteArray() << 0;
+    QTest::newRow("track 0") << "Track00.cda" << QByteArray() << 0;
+}
+
+void TestAudioDiscFolders::trackNumberOfAFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(AudioDiscFolders::trackNumberOf(file.fileName()), number);
 }
 
 void TestAudioDiscFolders::discsKeepTheirLetters()

@@ -26,7 +26,7 @@ QString CdDescriptionFile::GetCDIdentity()
 CdDescription CdDescriptionFile::ReadCDDescription(int trackIndex)
 {
     const QString section = GetCDIdentity();
-    return readCdDescription(readFile(), section, trackIndex);
+    return describe(readFile(), section, trackIndex);
 }
 
 QStringList CdDescriptionFile::readTrackTitles(int count)
@@ -35,8 +35,24 @@ QStringList CdDescriptionFile::readTrackTitles(int count)
     const QByteArray content = readFile();
     QStringList titles;
     for (int i = 0; i < count; ++i)
-        titles.append(readCdDescription(content, section, i).TrackTitle);
+        titles.append(describe(content, section, i).TrackTitle);
     return titles;
+}
+
+// The file's section names the disc; without one, the names the disc
+// carries itself; without those, the defaults.
+CdDescription CdDescriptionFile::describe(const QByteArray &content, const QString &section, int trackIndex) const
+{
+    if (std::optional<CdDescription> described = findCdDescription(content, section, trackIndex))
+        return *described;
+    const media::CdText text = m_device.discText();
+    CdDescription description;
+    description.TrackTitle = text.trackTitles.value(trackIndex + 1);
+    if (!text.title.isEmpty())
+        description.DiscTitle = text.title;
+    if (!text.performer.isEmpty())
+        description.DiscArtist = text.performer;
+    return description;
 }
 
 // A missing or unreadable file reads as empty: every name takes its default.

@@ -11,7 +11,8 @@ class MediaDevice;
 }
 
 // The names of the disc in the media device, from the CD description file
-// "cdplayer.ini", read anew at every call and never written.
+// "cdplayer.ini", read anew at every call and never written; for a disc the
+// file has no section for, from the disc's own CD-Text.
 class CdDescriptionFile : public CdDescriptionSource {
 public:
     CdDescriptionFile(QString path, media::MediaDevice &device);
@@ -28,6 +29,7 @@ public:
 
 private:
     QByteArray readFile() const;
+    CdDescription describe(const QByteArray &content, const QString &section, int trackIndex) const;
 
     QString m_path;
     media::MediaDevice &m_device;

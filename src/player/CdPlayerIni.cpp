@@ -31,9 +31,15 @@ QString cdSectionName(const QString &identityAnswer)
 
 CdDescription readCdDescription(const QByteArray &content, const QString &section, int trackIndex)
 {
+    return findCdDescription(content, section, trackIndex).value_or(CdDescription{});
+}
+
+std::optional<CdDescription> findCdDescription(const QByteArray &content, const QString &section, int trackIndex)
+{
     const QString trackKey = QString::number(trackIndex);
     std::optional<QString> title, artist, track;
     bool inSection = false;
+    bool found = false;
     const QString text = decode(content);
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
@@ -45,6 +51,7 @@ CdDescription readCdDescription(const QByteArray &content, const QString &sectio
                 break;
             const qsizetype close = line.indexOf(u']');
             inSection = close > 0 && sameName(line.mid(1, close - 1).trimmed(), section);
+            found = found || inSection;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
@@ -59,6 +66,8 @@ CdDescription readCdDescription(const QByteArray &content, const QString &sectio
         else if (!track && sameName(key, trackKey))
             track = value;
     }
+    if (!found)
+        return std::nullopt;
     CdDescription description;
     if (track)
         description.TrackTitle = *track;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace sonavex {
 
 // The section of "cdplayer.ini" that names a disc: the answer of the identity
@@ -23,5 +25,7 @@ QString cdSectionName(const QString &identityAnswer);
 // damage, give the defaults of CdDescription. Content that is not UTF-8 is
 // read as Latin-1.
 CdDescription readCdDescription(const QByteArray &content, const QString &section, int trackIndex);
+// The same, or nothing when the content has no section of that name.
+std::optional<CdDescription> findCdDescription(const QByteArray &content, const QString &section, int trackIndex);
 
 } // namespace sonavex

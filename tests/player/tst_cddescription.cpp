@@ -20,6 +20,7 @@ private Q_SLOTS:
     void profileRules_data();
     void profileRules();
     void fileIsReadAnewForTheDiscInTheDevice();
+    void discTextWhereTheFileHasNoSection();
     void discListing();
 };
 
@@ -120,6 +121,40 @@ void CdDescriptionTest::fileIsReadAnewForTheDiscInTheDevice()
     device.identityError = media::NoDisc;
     QCOMPARE(file.GetCDIdentity(), "0");
     QCOMPARE(file.ReadCDDescription(0).DiscTitle, "No disc");
+}
+
+// CD-Text fills in for a disc the file does not know, and only then: an
+// empty section still wins, as the user's own names.
+void CdDescriptionTest::discTextWhereTheFileHasNoSection()
+{
+    struct Disc : test::FakeMediaDevice {
+        media::MediaError discIdentity(quint32 &id) override
+        {
+            id = 0x4a50c;
+            return media::NoError;
+        }
+        media::CdText discText() const override
+        {
+            return {QStringLiteral("Live at Home"), QStringLiteral("Nørre Band"), {{2, QStringLiteral("Intro")}}};
+        }
+    } device;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cdplayer.ini");
+    CdDescriptionFile file(path, device);
+
+    const CdDescription fromDisc = file.ReadCDDescription(1);
+    QCOMPARE(fromDisc.DiscTitle, "Live at Home");
+    QCOMPARE(fromDisc.DiscArtist, "Nørre Band");
+    QCOMPARE(fromDisc.TrackTitle, "Intro");
+    QCOMPARE(file.readTrackTitles(3), (QStringList{"", "Intro", ""}));
+
+    QFile ini(path);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[4a50c]\n[other]\ntitle=Elsewhere\n");
+    ini.close();
+    const CdDescription fromFile = file.ReadCDDescription(1);
+    QCOMPARE(fromFile.DiscTitle, "untitled");
+    QCOMPARE(fromFile.TrackTitle, "");
 }
 
 void CdDescriptionTest::discListing()

@@ -3,10 +3,13 @@
 #include "platform/media/MediaError.h"
 
 #include <cdio/cdio.h>
+#include <cdio/cdtext.h>
 #include <cdio/mmc.h>
 
 #include <QFile>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -46,6 +49,41 @@ QByteArray cdioSource(const QString &device)
     const QByteArray source(drive ? drive : "");
     free(drive);
     return source;
+}
+
+// libcdio hands CD-Text out as UTF-8, converted from Latin-1: a CUE sheet
+// written in UTF-8 comes out encoded twice, and is undone here. Latin-1
+// text that reads as UTF-8 once more is too rare to matter.
+QString cdTextField(const cdtext_t *text, cdtext_field_t field, track_t track)
+{
+    const char *value = cdtext_get_const(text, field, track);
+    if (!value)
+        return {};
+    const QString once = QString::fromUtf8(value);
+    const bool latin1 = std::all_of(once.cbegin(), once.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (latin1) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString twice = utf8(once.toLatin1());
+        if (!utf8.hasError() && twice != once)
+            return twice.simplified();
+    }
+    return once.simplified();
+}
+
+CdText readCdText(CdIo_t *cdio, const QList<CdTrack> &tracks)
+{
+    CdText names;
+    const cdtext_t *text = cdio_get_cdtext(cdio); // owned by cdio
+    if (!text)
+        return names;
+    names.title = cdTextField(text, CDTEXT_FIELD_TITLE, 0);
+    names.performer = cdTextField(text, CDTEXT_FIELD_PERFORMER, 0);
+    for (const CdTrack &track : tracks) {
+        const QString title = cdTextField(text, CDTEXT_FIELD_TITLE, track_t(track.number));
+        if (!title.isEmpty())
+            names.trackTitles.insert(track.number, title);
+    }
+    return names;
 }
 
 } // namespace
@@ -138,6 +176,7 @@ MediaError readCdToc(const QString &device, CdToc &toc)
         const int end = i + 1 < toc.tracks.size() ? toc.tracks.at(i + 1).startLsn : toc.leadoutLsn;
         toc.tracks[i].sectors = end - toc.tracks.at(i).startLsn;
     }
+    toc.text = readCdText(cdio.get(), toc.tracks);
     return NoError;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/media/MediaError.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace sonavex::media {
@@ -15,10 +16,21 @@ struct CdTrack {
     bool audio = false;
 };
 
+// The names a disc carries itself (CD-Text, or TITLE and PERFORMER lines
+// of a CUE sheet), in its first language.
+struct CdText {
+    QString title;
+    QString performer;
+    QMap<int, QString> trackTitles; // by disc track number
+
+    bool isEmpty() const { return title.isEmpty() && performer.isEmpty() && trackTitles.isEmpty(); }
+};
+
 struct CdToc {
     QList<CdTrack> tracks; // in disc order; none for an empty drive
     int leadoutLsn = 0;
     bool trayOpen = false; // an empty drive whose tray is out
+    CdText text;
 
     // The disc's identity as the CDDB scheme computes it from the track starts,
     // kept to 31 bits.

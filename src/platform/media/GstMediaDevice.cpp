@@ -397,6 +397,11 @@ MediaError GstMediaDevice::discIdentity(quint32 &identity)
     return done(requireOpen() ? m_lastError : UnsupportedFunction);
 }
 
+CdText GstMediaDevice::discText() const
+{
+    return m_cd ? m_cd->discText() : CdText{};
+}
+
 std::optional<qint64> GstMediaDevice::toMilliseconds(qint64 position)
 {
     if (m_cd)

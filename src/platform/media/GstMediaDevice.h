@@ -59,6 +59,7 @@ public:
     MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
     MediaError discIdentity(quint32 &identity) override;
+    CdText discText() const override;
     std::optional<qint64> toMilliseconds(qint64 position) override;
     MediaError lastError() const override;
     void pumpMessages() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/CdToc.h"
 #include "platform/media/MediaError.h"
 
 #include <QObject>
@@ -104,6 +105,8 @@ public:
         Q_UNUSED(identity);
         return UnsupportedFunction;
     }
+    // The names the disc in the drive carries itself; empty when it has none.
+    virtual CdText discText() const { return {}; }
     // Milliseconds, on the scale position() reads in milliseconds, of a
     // position given in the current time format; nothing when it names no
     // place. Positions of the CD formats pack their fields into numbers that

@@ -93,6 +93,12 @@ MediaFixtures::MediaFixtures()
     write(QStringLiteral("disc.cue"), "FILE \"disc.bin\" BINARY\n"
                                       "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                                       "  TRACK 02 AUDIO\n    INDEX 01 00:00:30\n");
+    // libcdio finds an image's data by the sheet's own name.
+    write(QStringLiteral("titled.bin"), track + track);
+    write(QStringLiteral("titled.cue"), "PERFORMER \"N\xc3\xb8rre Band\"\nTITLE \"Live at Home\"\n"
+                                        "FILE \"titled.bin\" BINARY\n"
+                                        "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                        "  TRACK 02 AUDIO\n    TITLE \"Intro\"\n    INDEX 01 00:00:30\n");
     // Track starts that are no multiple of 3 sectors: 31 and 59 sectors in,
     // where milliseconds rounded down twice fall into the track before.
     const auto sectors = [&track](int count) { return track.left(count * 2352).leftJustified(count * 2352, '\0'); };

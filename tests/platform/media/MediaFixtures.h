@@ -13,7 +13,8 @@ public:
     // Path of a fixture by file name: tone.wav, tone.mp3 (Xing header),
     // cbr.mp3 (no Xing header), tone.mp2, tune.mid, tune.rmi, clip.avi,
     // clip.mpg (MPEG-1 program stream, video and audio), clip.dat (VideoCD),
-    // disc.cue (a CD image of two 0.4 s audio tracks), odd.cue (tracks of 31,
+    // disc.cue (a CD image of two 0.4 s audio tracks; titled.cue names it
+    // and its second track in CD-Text), odd.cue (tracks of 31,
     // 28 and 166 sectors: starts at 31 and 59, 3 s in all), data.cue (one
     // data track), mixed.cue (a data track of 30 sectors, then audio tracks
     // of 301 and 527 sectors); tone.flac, tone.ogg, tone.opus, tone.m4a, clip.webm,

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void timeFormats();
     void everySectorRoundTripsThroughMilliseconds();
     void opensImageWithTracks();
+    void imageCarriesItsNames();
     void trackStartsLandInTheirTracks();
     void emptyAndDataDiscsOpen();
     void unnamedDriveOpensNoImageFile();
@@ -168,6 +169,18 @@ void TestCdAudioDevice::opensImageWithTracks()
 }
 
 // From the middle of track 1 play runs through track 2 to the end of the disc.
+// TITLE and PERFORMER lines of a CUE sheet come through as the disc's CD-Text.
+void TestCdAudioDevice::imageCarriesItsNames()
+{
+    CdToc toc;
+    QCOMPARE(readCdToc(m_fixtures->path(QStringLiteral("titled.cue")), toc), NoError);
+    QCOMPARE(toc.text.title, QStringLiteral("Live at Home"));
+    QCOMPARE(toc.text.performer, QStringLiteral("Nørre Band"));
+    QCOMPARE(toc.text.trackTitles, (QMap<int, QString>{{2, QStringLiteral("Intro")}}));
+    QCOMPARE(readCdToc(m_fixtures->path(QStringLiteral("disc.cue")), toc), NoError);
+    QVERIFY(toc.text.isEmpty());
+}
+
 void TestCdAudioDevice::playsOnIntoNextTrack()
 {
     GstMediaDevice device;

@@ -1,6 +1,8 @@
 #include "platform/tags/TagReader.h"
 
 #include "platform/fs/FileName.h"
+#include "platform/tags/GstTagReader.h"
+#include "platform/tags/ShownText.h"
 #include "platform/tags/TagsLog.h"
 
 #include <attachedpictureframe.h>
@@ -21,16 +23,9 @@
 namespace sonavex::tags {
 namespace {
 
-// Cut to a length the lists can show and control characters made blanks, so
-// that a tag cannot break a line of a hint or a status text.
 QString shownText(const TagLib::String &text)
 {
-    QString shown = QString::fromStdWString(text.substr(0, MaxTextChars).toWString());
-    for (QChar &c : shown) {
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    }
-    return shown.trimmed();
+    return tags::shownText(QString::fromStdWString(text.substr(0, MaxTextChars).toWString()));
 }
 
 QByteArray bytesOf(const TagLib::ByteVector &bytes)
@@ -152,6 +147,12 @@ TagReading readTags(const QString &path, CoverWanted cover)
         return {{}, {}, TagError::Unreadable};
     }
     TagReading reading = readFrom(stream, cover);
+    // Kinds TagLib does not know (Matroska, AVI, MPEG streams) are asked of
+    // GStreamer, which reads their tags and length without playing them.
+    if (reading.error == TagError::Unreadable) {
+        if (std::optional<TrackTags> fallback = readTagsWithGStreamer(path))
+            reading = {*fallback, {}, TagError::None};
+    }
     if (reading.error != TagError::None)
         qCDebug(lcTags) << path << tagErrorText(reading.error);
     return reading;

@@ -4,6 +4,7 @@
 #include "platform/tags/TagReader.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -151,6 +152,23 @@ private Q_SLOTS:
         QVERIFY(reading.cover.data.isEmpty());
         QCOMPARE(reading.tags.title, "Song");
         QFile::remove(path);
+    }
+
+    // Matroska is a kind TagLib does not know: GStreamer reads its tags.
+    void kindTagLibDoesNotKnow()
+    {
+        const QString path = dir.filePath("tagged.mka");
+        QProcess gst;
+        gst.start("gst-launch-1.0", {"-q", "audiotestsrc", "num-buffers=30", "!", "audioconvert", "!", "vorbisenc",
+                                     "!", "taginject", "tags=title=Song,artist=Band,album=Record", "!",
+                                     "matroskamux", "!", "filesink", "location=" + path});
+        QVERIFY(gst.waitForFinished(60000) && gst.exitCode() == 0);
+        const TagReading reading = readTags(path);
+        QCOMPARE(reading.error, TagError::None);
+        QCOMPARE(reading.tags.title, "Song");
+        QCOMPARE(reading.tags.artist, "Band");
+        QCOMPARE(reading.tags.album, "Record");
+        QVERIFY(reading.tags.lengthMs > 500); // 30 buffers of 1024 samples at 44.1 kHz
     }
 
     void missingFile()

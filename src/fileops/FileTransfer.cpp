@@ -1,14 +1,13 @@
 #include "fileops/FileTransfer.h"
 
+#include "fileops/CopyTemporary.h"
 #include "fileops/FileOpsLog.h"
 #include "platform/fs/FileName.h"
 
 #include <QByteArray>
-#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -21,7 +20,6 @@ namespace {
 
 constexpr qint64 PieceSize = 8 << 20;   // progress and cancel granularity
 constexpr size_t BufferSize = 1 << 20;  // read/write fallback
-constexpr qsizetype TempNameKeep = 200; // bytes of the name kept in the temporary name
 
 class Fd {
 public:
@@ -133,13 +131,6 @@ TransferResult copyData(int in, int out, qint64 total, const TransferProgress &p
     return TransferResult::done();
 }
 
-// The hidden temporary file beside the target.
-QByteArray temporaryTemplate(const QString &target)
-{
-    QByteArray name = platform::encodeName(platform::nameOf(target)).left(TempNameKeep);
-    return platform::encodeName(platform::folderOf(target)) + "/." + name + ".sonavex-XXXXXX";
-}
-
 TransferResult copyInto(const QString &source, const QString &target, const TransferProgress &progress,
                         ExistingTarget existing, bool durable)
 {
@@ -165,21 +156,21 @@ TransferResult copyInto(const QString &source, const QString &target, const Tran
         return TransferResult::fromErrno(EEXIST);
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    QByteArray temp = temporaryTemplate(target);
-    Fd out(::mkostemp(temp.data(), O_CLOEXEC));
-    if (out.get() < 0)
-        return TransferResult::fromErrno(errno);
+    // A copy into this folder that died left its temporary behind.
+    CopyTemporary::removeStale(platform::encodeName(platform::folderOf(target)));
     // Whatever happens from here on, no partial file stays behind.
-    auto removeTemp = qScopeGuard([&] { ::unlink(temp.constData()); });
+    CopyTemporary out(to);
+    if (out.fd() < 0)
+        return TransferResult::fromErrno(errno);
 
-    TransferResult result = copyData(in.get(), out.get(), st.st_size, progress);
+    TransferResult result = copyData(in.get(), out.fd(), st.st_size, progress);
     if (!result.succeeded())
         return result;
     struct stat now;
     if (::fstat(in.get(), &now) != 0)
         return TransferResult::fromErrno(errno);
     struct stat written;
-    if (::fstat(out.get(), &written) != 0)
+    if (::fstat(out.fd(), &written) != 0)
         return TransferResult::fromErrno(errno);
     if (now.st_size != st.st_size || written.st_size != st.st_size)
         return TransferResult::failed(TransferFailure::SourceChanged);
@@ -188,12 +179,12 @@ TransferResult copyInto(const QString &source, const QString &target, const Tran
     mode_t mode = st.st_mode & 07777;
     if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
         mode &= ~mode_t(S_ISUID | S_ISGID);
-    if (::fchmod(out.get(), mode) != 0)
+    if (::fchmod(out.fd(), mode) != 0)
         qCDebug(lcFileOps) << "permissions not kept on" << target << errno;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::futimens(out.get(), times) != 0)
+    if (::futimens(out.fd(), times) != 0)
         qCDebug(lcFileOps) << "times not kept on" << target << errno;
-    if ((durable || targetExists) && ::fsync(out.get()) != 0)
+    if ((durable || targetExists) && ::fsync(out.fd()) != 0)
         return TransferResult::fromErrno(errno);
     if (!out.close())
         return TransferResult::fromErrno(errno);
@@ -201,9 +192,9 @@ TransferResult copyInto(const QString &source, const QString &target, const Tran
     // The last moment to cancel: the old target is still as it was.
     if (progress && !progress(st.st_size, st.st_size, TransferStage::Replacing))
         return TransferResult::failed(TransferFailure::Cancelled);
-    if (const int error = placeFile(temp, to, existing))
+    if (const int error = placeFile(out.path(), to, existing))
         return TransferResult::fromErrno(error);
-    removeTemp.dismiss();
+    out.placed();
     return TransferResult::done();
 }
 

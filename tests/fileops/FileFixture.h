@@ -120,4 +120,15 @@ struct ScratchMount {
     }
 };
 
+// Takes the write right of a folder away for its lifetime (for everyone but
+// root), so that nothing can be made or removed in it.
+struct LockedFolder {
+    QByteArray path;
+    explicit LockedFolder(const QString &folder) : path(platform::encodeName(folder))
+    {
+        ::chmod(path.constData(), 0555);
+    }
+    ~LockedFolder() { ::chmod(path.constData(), 0755); }
+};
+
 } // namespace sonavex::testing

@@ -2,6 +2,7 @@
 // source stays intact and no stray file remains whatever goes wrong.
 
 #include "FileFixture.h"
+#include "Unprivileged.h"
 
 #include "core/settings/Settings.h"
 #include "fileops/CopyMoveCommand.h"
@@ -207,7 +208,6 @@ private Q_SLOTS:
         QString to = tmp.path() + "/to";
         QDir().mkpath(from);
         QDir().mkpath(to);
-        std::unique_ptr<ScratchMount> readOnly;
         const bool copiesData = fault == Fault::FullDisk || fault == Fault::OtherFileSystem || fault == Fault::Cancel ||
                                 fault == Fault::SourceGoneAtEnd;
         if (copiesData) {
@@ -215,13 +215,8 @@ private Q_SLOTS:
                 QSKIP("needs /dev/shm on a file system of its own");
             to = otherFs.path();
         }
-        if (fault == Fault::NoPermission) {
-            readOnly = std::make_unique<ScratchMount>(tmp.path() + "/ro");
-            if (!readOnly->mounted)
-                QSKIP("cannot mount a read-only file system here (tests run as root, which passes permission "
-                      "checks, so a read-only mount stands in for no permission)");
-            to = readOnly->path;
-        }
+        if (fault == Fault::NoPermission && RAN_AS_UNPRIVILEGED_USER())
+            return;
         if (fault == Fault::SameFolder)
             to = from;
 
@@ -232,8 +227,9 @@ private Q_SLOTS:
             QVERIFY(::symlink(platform::encodeName(source).constData(), platform::encodeName(target).constData()) == 0);
         else if (targetExists && fault != Fault::SameFolder)
             QVERIFY(writeFile(target, OldTarget));
-        if (readOnly)
-            QVERIFY(readOnly->makeReadOnly());
+        std::optional<LockedFolder> locked;
+        if (fault == Fault::NoPermission)
+            locked.emplace(to);
         const QByteArray targetBefore = readFile(target);
         const QStringList fromBefore = namesIn(from);
         const QStringList toBefore = namesIn(to);
@@ -514,6 +510,64 @@ private Q_SLOTS:
         QVERIFY2(seen.first().startsWith(".a.wav.sonavex-"), qPrintable(seen.join(',')));
         QCOMPARE(targetDuringCopy, OldTarget);
         QCOMPARE(namesIn(tmp.path() + "/to"), QStringList{"a.wav"});
+    }
+
+    // Someone writes to the source while it is copied: the copy fails and
+    // nothing is lost, neither the old target nor, for a move, the source.
+    void sourceChangesDuringCopy_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("grows");
+        for (const bool move : {false, true})
+            for (const bool grows : {true, false})
+                QTest::addRow("%s, source %s", move ? "move by copy" : "copy", grows ? "grows" : "shrinks")
+                    << move << grows;
+    }
+    void sourceChangesDuringCopy()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, grows);
+        ScratchDir tmp;
+        const QString source = tmp.path() + "/" + LatinName;
+        const QString target = tmp.path() + "/to/" + LatinName;
+        QDir().mkpath(tmp.path() + "/to");
+        const QByteArray data(9 << 20, 'd'); // two pieces
+        QVERIFY(writeFile(source, data));
+        QVERIFY(writeFile(target, OldTarget));
+        QByteArray changed = grows ? data + "more" : data.left(4 << 20);
+        int calls = 0;
+        const TransferProgress progress = [&](qint64, qint64, TransferStage) {
+            if (++calls == 1)
+                [&] { QVERIFY(writeFile(source, changed)); }();
+            return calls < 100; // a copy that never ends is cancelled here
+        };
+
+        const TransferResult result =
+            move ? FileTransfer::moveByCopy(source, target, progress) : FileTransfer::copy(source, target, progress);
+
+        QCOMPARE(result.failure, TransferFailure::SourceChanged);
+        QCOMPARE(readFile(target), OldTarget);
+        QCOMPARE(readFile(source), changed);
+        QCOMPARE(namesIn(tmp.path() + "/to"), QStringList{LatinName});
+    }
+
+    // A move across file systems deletes the source at the end: out of a
+    // folder the user may not write, it fails before it copies anything.
+    void moveByCopyOutOfAReadOnlyFolder()
+    {
+        if (RAN_AS_UNPRIVILEGED_USER())
+            return;
+        ScratchDir tmp;
+        const QString from = tmp.path() + "/from";
+        QDir().mkpath(from);
+        QDir().mkpath(tmp.path() + "/to");
+        QVERIFY(writeFile(from + "/" + LatinName, SourceData));
+        LockedFolder locked(from);
+        const TransferResult result = FileTransfer::moveByCopy(from + "/" + LatinName, tmp.path() + "/to/" + LatinName);
+        QCOMPARE(result.failure, TransferFailure::System);
+        QCOMPARE(result.error, EACCES);
+        QCOMPARE(namesIn(tmp.path() + "/to"), QStringList());
+        QCOMPARE(readFile(from + "/" + LatinName), SourceData);
     }
 
     void sourceThatIsNotAFile_data()

@@ -2,6 +2,7 @@
 // new folder, start, delete and the drops on the right pane.
 
 #include "FileFixture.h"
+#include "Unprivileged.h"
 #include "browse/PaneFixture.h"
 
 #include "core/CommandTable.h"
@@ -30,6 +31,7 @@ struct FileOpsRig : PaneFixture {
     QToolButton *play = new QToolButton(&window);
     std::unique_ptr<FileOpsController> ops;
     QStringList ran; // playback hooks and other commands, in order
+    std::function<void()> atPlaybackEnd; // a test's look at the files when playback stops or closes
     QString status;
 
     FileOpsRig()
@@ -39,8 +41,8 @@ struct FileOpsRig : PaneFixture {
                                     .right = w.right,
                                     .PlayButton = play,
                                     .Window = &window,
-                                    .stopPlayback = [this] { ran << "stop"; },
-                                    .closePlayback = [this] { ran << "close"; }});
+                                    .stopPlayback = [this] { playbackEnds("stop"); },
+                                    .closePlayback = [this] { playbackEnds("close"); }});
         ops->setRunner(std::make_unique<DirectRunner>());
         ops->setDialogs(&enterString, &renameDialog);
         ops->bind(commands);
@@ -48,6 +50,13 @@ struct FileOpsRig : PaneFixture {
         QObject::connect(ops.get(), &FileOpsController::statusTextChanged, [this](const QString &t) { status = t; });
     }
     ~FileOpsRig() { removeTree(tmp.path()); }
+
+    void playbackEnds(const QString &hook)
+    {
+        ran << hook;
+        if (atPlaybackEnd)
+            atPlaybackEnd();
+    }
 
     // Answers the next opening of `dialog`: the text it opened with goes to
     // `opened`, then `text` is typed and OK (or Cancel) pressed.
@@ -101,6 +110,12 @@ private Q_SLOTS:
         touch(from->directory() + "/" + name);
         from->reread();
         rig.select(from, name);
+        // The file that may play is closed before the command touches anything.
+        bool untouchedAtClose = false;
+        rig.atPlaybackEnd = [&] {
+            untouchedAtClose = QFileInfo::exists(from->directory() + "/" + name) &&
+                               !QFileInfo::exists(to->directory() + "/" + name);
+        };
 
         rig.commands.run(command);
 
@@ -110,6 +125,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(to->directory() + "/" + name));
         // Only the left pane's commands close what plays, and before anything else.
         QCOMPARE(rig.ran, fromLeft ? QStringList{"close"} : QStringList{});
+        QCOMPARE(untouchedAtClose, fromLeft);
     }
 
     void copyWithNothingSelectedStillClosesPlayback()
@@ -140,12 +156,17 @@ private Q_SLOTS:
         rig.select(rig.w.left.files, "a.wav");
         QString opened, selected;
         FileOpsRig::answerDialog(&rig.renameDialog, rig.c + "/music/z.wav", true, &opened, &selected);
+        bool untouchedAtStop = false;
+        rig.atPlaybackEnd = [&] {
+            untouchedAtStop = QFileInfo::exists(rig.c + "/music/a.wav") && !QFileInfo::exists(rig.c + "/music/z.wav");
+        };
 
         rig.commands.run("Renamefile1Click");
 
         QCOMPARE(opened, rig.c + "/music/a.wav");
         QCOMPARE(selected, opened);
         QCOMPARE(rig.ran, QStringList{"stop"});
+        QVERIFY(untouchedAtStop);
         QCOMPARE(FileOpsRig::items(rig.w.left.files), QStringList({"b.mid", "d.rmi", "z.wav"}));
         // Position 0 again, now another file.
         QCOMPARE(rig.w.left.files->itemIndex(), 0);
@@ -232,6 +253,8 @@ private Q_SLOTS:
         QFETCH(QString, where);
         QFETCH(QString, name);
         QFETCH(int, error);
+        if (where == "locked" && RAN_AS_UNPRIVILEGED_USER())
+            return;
         FileOpsRig rig;
         touch(rig.d + "/disc/taken");
         QString folder = rig.d + "/disc";
@@ -484,8 +507,11 @@ private Q_SLOTS:
         rig.settings.DelToRecycle = false;
         rig.settings.DeleteConfirm = false;
         rig.select(rig.w.left.files, "a.wav");
+        bool presentAtStop = false;
+        rig.atPlaybackEnd = [&] { presentAtStop = QFileInfo::exists(rig.c + "/music/a.wav"); };
         rig.commands.run("DelBtnClick");
         QCOMPARE(rig.ran, QStringList{"stop"});
+        QVERIFY(presentAtStop);
         QVERIFY(!QFileInfo::exists(rig.c + "/music/a.wav"));
         QCOMPARE(rig.w.left.files->indexOf("a.wav"), -1);
 

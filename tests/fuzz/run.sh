@@ -10,7 +10,13 @@ seconds=${1:-60}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=${SONAVEX_FUZZ_BUILD:-$source_dir/build-fuzz}
 
+# Without clang the fuzzers cannot be built: a developer's machine skips
+# them, CI (CI=true) fails.
 if ! command -v clang++ >/dev/null 2>&1; then
+  if [ "${CI:-}" = true ]; then
+    echo "fuzz: clang++ not found (CI=true: a missing tool fails the run)" >&2
+    exit 1
+  fi
   echo "fuzz: clang++ not found; skipping" >&2
   exit 0
 fi
@@ -22,7 +28,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fuzzers=("${@:2}")
 [ ${#fuzzers[@]} -gt 0 ] || fuzzers=(fuzz_command_string fuzz_picture_jpeg fuzz_picture_wmf fuzz_picture_formats
-                                             fuzz_cd_description fuzz_tags)
+                                             fuzz_cd_description fuzz_tags fuzz_settings fuzz_cue_sheet)
 cmake --build "$build_dir" --target "${fuzzers[@]}" -j2
 
 # Leak checks stay off: GLib and Qt keep process-lifetime allocations that
@@ -33,7 +39,8 @@ export QT_QPA_PLATFORM=offscreen
 failed=0
 for fuzzer in "${fuzzers[@]}"; do
   # Seeds: corpus/ for the command strings, corpus-<kind>/ for pictures,
-  # corpus-cd/ for the CD description file, corpus-tags/ for tagged files.
+  # corpus-cd/ for the CD description file, corpus-tags/ for tagged files,
+  # corpus-settings/ and corpus-cue/ for settings files and CUE sheets.
   seeds="$source_dir/tests/fuzz/corpus"
   dict=(-dict="$source_dir/tests/fuzz/commands.dict")
   if [[ $fuzzer == fuzz_picture_* ]]; then
@@ -42,6 +49,11 @@ for fuzzer in "${fuzzers[@]}"; do
   elif [[ $fuzzer == fuzz_tags ]]; then
     seeds="$source_dir/tests/fuzz/corpus-tags"
     dict=()
+  elif [[ $fuzzer == fuzz_settings || $fuzzer == fuzz_cue_sheet ]]; then
+    kind=${fuzzer#fuzz_}
+    kind=${kind%_sheet}
+    seeds="$source_dir/tests/fuzz/corpus-$kind"
+    dict=(-dict="$source_dir/tests/fuzz/$kind.dict")
   elif [[ $fuzzer == fuzz_cd_description ]]; then
     seeds="$source_dir/tests/fuzz/corpus-cd"
     dict=(-dict="$source_dir/tests/fuzz/cd.dict")

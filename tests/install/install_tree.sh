@@ -36,14 +36,19 @@ done
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 
+# A missing validator skips its check; under CI (CI=true) it fails the run.
+missing_tool() {
+  [ "${CI:-}" = true ] && fail "$1 not installed (CI=true: a missing tool fails the run)"
+  echo "$1 not installed: skipped"
+}
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 else
-  echo "desktop-file-validate not installed: skipped"
+  missing_tool desktop-file-validate
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate --no-net "$metainfo"; fail "appstreamcli"; }
 else
-  echo "appstreamcli not installed: skipped"
+  missing_tool appstreamcli
 fi
 echo "install tree: ok"

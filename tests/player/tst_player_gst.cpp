@@ -4,6 +4,7 @@
 
 #include "PlayerParts.h"
 #include "platform/media/MediaFixtures.h"
+#include "SkipOrFail.h"
 
 #include "browse/FileListBox.h"
 #include "core/settings/Settings.h"
@@ -32,7 +33,7 @@ void TestPlayerGst::threeFilesPlayInListOrder()
         const int made = QProcess::execute("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", dir.filePath(name),
                                                    "synth", "0.4", "sine", "440"});
         if (made != 0)
-            QSKIP("sox is missing: cannot make the WAV files");
+            SKIP_OR_FAIL("sox is missing: cannot make the WAV files");
     }
 
     Settings settings;
@@ -85,7 +86,7 @@ void TestPlayerGst::thirdCdTrackPlaysTrackThree()
 {
     MediaFixtures fixtures;
     if (!fixtures.ready())
-        QSKIP("sox or a GStreamer encoder is missing: cannot make the CD image");
+        SKIP_OR_FAIL("sox or a GStreamer encoder is missing: cannot make the CD image");
     QTemporaryDir dir;
     for (const char *name : {"Track01.cda", "Track02.cda", "Track03.cda"}) {
         QFile file(dir.filePath(name));

@@ -48,8 +48,8 @@ sleep 1
 e2e_key "$find" alt+p
 sleep 0.5
 e2e_key "$main" Down Return
-# Opening a file takes a few seconds on a loaded machine.
-sleep 8
+# The caption names the file once it plays (opening takes a while on a loaded machine).
+e2e_window "^Sonavex 1\\.5 - $music/a/one\\.wav\$" 30 >/dev/null || e2e_fail "the Panel entry did not play"
 quit
 section History | grep -qFx "1=$music/a/one.wav" ||
     section History | grep -qFx "0=$music/a/one.wav" || e2e_fail "the Panel entry did not play: $(section History)"

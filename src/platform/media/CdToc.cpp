@@ -1,6 +1,7 @@
 #include "platform/media/CdToc.h"
 
 #include "platform/media/MediaError.h"
+#include "platform/media/MediaLog.h"
 
 #include <cdio/cdio.h>
 #include <cdio/cdtext.h>
@@ -175,6 +176,14 @@ MediaError readCdToc(const QString &device, CdToc &toc)
     for (int i = 0; i < toc.tracks.size(); ++i) {
         const int end = i + 1 < toc.tracks.size() ? toc.tracks.at(i + 1).startLsn : toc.leadoutLsn;
         toc.tracks[i].sectors = end - toc.tracks.at(i).startLsn;
+        // A damaged CUE sheet can give tracks out of order or past the
+        // lead-out, or of no length, which no disc has: such an image cannot
+        // be read.
+        if (toc.tracks.at(i).startLsn < 0 || toc.tracks.at(i).sectors <= 0) {
+            qCDebug(lcMedia) << "tracks out of order in" << device;
+            toc = CdToc();
+            return CdUnavailable;
+        }
     }
     toc.text = readCdText(cdio.get(), toc.tracks);
     return NoError;

@@ -99,7 +99,7 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
     if (!ensureGstreamer())
         return NoDecoder;
     auto stream =
-        std::make_unique<Playbin>(element, mayShowPictures(type, element) ? videoOutput().makeSink() : nullptr);
+        std::make_unique<Playbin>(element, mayShowPictures(type, element) ? videoOutput().makeSink() : nullptr, this);
     MediaError code = stream->preroll(OpenTimeoutMs);
     if (!code && !driverAccepts(type, stream->mediaType()))
         code = WrongDeviceType;

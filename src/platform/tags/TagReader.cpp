@@ -19,6 +19,7 @@
 #include <xiphcomment.h>
 
 #include <climits>
+#include <sys/stat.h>
 
 namespace sonavex::tags {
 namespace {
@@ -141,6 +142,12 @@ QString tagErrorText(TagError error)
 TagReading readTags(const QString &path, CoverWanted cover)
 {
     const QByteArray name = platform::encodeName(path);
+    // Opening a FIFO would wait for a writer for good: tags come from files only.
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        qCDebug(lcTags) << path << "is no file to read tags from";
+        return {{}, {}, TagError::Unreadable};
+    }
     TagLib::FileStream stream(name.constData(), true);
     if (!stream.isOpen()) {
         qCDebug(lcTags) << path << "cannot be opened for its tags";

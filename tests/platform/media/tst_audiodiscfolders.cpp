@@ -1,6 +1,7 @@
 // Optical drives holding audio discs as folders of track files, and as drives.
 
 #include "MediaFixtures.h"
+#include "SkipOrFail.h"
 
 #include "platform/fs/MountDriveTable.h"
 #include "platform/media/AudioDiscFolders.h"
@@ -31,7 +32,7 @@ void TestAudioDiscFolders::initTestCase()
 {
     m_fixtures = std::make_unique<MediaFixtures>();
     if (!m_fixtures->ready())
-        QSKIP("sox or a GStreamer encoder is missing: cannot make the fixtures");
+        SKIP_OR_FAIL("sox or a GStreamer encoder is missing: cannot make the fixtures");
 }
 
 // A drive with an audio disc gets a folder of one track file per track; a

@@ -1,4 +1,5 @@
 #include "MediaFixtures.h"
+#include "SkipOrFail.h"
 
 #include "platform/media/CdTime.h"
 #include "platform/media/CdToc.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void imageCarriesItsNames();
     void trackStartsLandInTheirTracks();
     void emptyAndDataDiscsOpen();
+    void damagedImageDoesNotOpen_data();
+    void damagedImageDoesNotOpen();
     void unnamedDriveOpensNoImageFile();
     void playToAndWaitCompareTimes_data();
     void playToAndWaitCompareTimes();
@@ -81,7 +84,7 @@ void TestCdAudioDevice::initTestCase()
 {
     m_fixtures = std::make_unique<MediaFixtures>();
     if (!m_fixtures->ready())
-        QSKIP("sox or a GStreamer encoder is missing: cannot make the fixtures");
+        SKIP_OR_FAIL("sox or a GStreamer encoder is missing: cannot make the fixtures");
 }
 
 void TestCdAudioDevice::discIdentityFromToc()
@@ -284,6 +287,34 @@ void TestCdAudioDevice::emptyAndDataDiscsOpen()
                                   .arg(m_fixtures->path(QStringLiteral("missing.cue"))),
                               result),
              int(CdUnavailable));
+}
+
+// CUE sheets whose tracks no disc could hold: refused, not read into a
+// table of contents with tracks of negative length.
+void TestCdAudioDevice::damagedImageDoesNotOpen_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::newRow("tracks out of order") << QByteArray("FILE \"disc.bin\" BINARY\n"
+                                                       "  TRACK 01 AUDIO\n    INDEX 01 00:00:30\n"
+                                                       "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n");
+    QTest::newRow("two tracks at one place") << QByteArray("FILE \"disc.bin\" BINARY\n"
+                                                           "  TRACK 01 AUDIO\n    INDEX 01 00:00:10\n"
+                                                           "  TRACK 02 AUDIO\n    INDEX 01 00:00:10\n");
+    QTest::newRow("track past the end of the file") << QByteArray("FILE \"disc.bin\" BINARY\n"
+                                                                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                                                  "  TRACK 02 AUDIO\n    INDEX 01 00:05:00\n");
+}
+
+void TestCdAudioDevice::damagedImageDoesNotOpen()
+{
+    QFETCH(QByteArray, sheet);
+    const QString cue = m_fixtures->write(QStringLiteral("damaged.cue"), sheet);
+    CdToc toc;
+    QCOMPARE(readCdToc(cue, toc), int(CdUnavailable));
+    QVERIFY(toc.tracks.isEmpty());
+    GstMediaDevice device;
+    QCOMPARE(device.open(cue, QStringLiteral("CDAudio")), int(CdUnavailable));
+    QVERIFY(!device.isOpen());
 }
 
 // For a missing name libcdio asks its image drivers too, which open files

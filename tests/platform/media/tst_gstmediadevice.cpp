@@ -1,8 +1,11 @@
 #include "MediaFixtures.h"
+#include "SkipOrFail.h"
+#include "Unprivileged.h"
 
 #include "platform/fs/FileName.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
+#include "platform/media/Playbin.h"
 #include "platform/media/VideoOutput.h"
 
 #include <QElapsedTimer>
@@ -12,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace sonavex::media;
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void videoFrameReachesWindow();
     void framesFollowFrameRate();
     void playAtEndStartsOver();
+    void streamFailingInPlayEndsTheItem();
     void callsOnClosedDeviceFail();
     void volumeHoldsForLaterItems();
     void resumeRightAfterSeek_data();
@@ -46,7 +51,7 @@ void TestGstMediaDevice::initTestCase()
 {
     m_fixtures = std::make_unique<MediaFixtures>();
     if (!m_fixtures->ready())
-        QSKIP("sox or a GStreamer encoder is missing: cannot make the fixtures");
+        SKIP_OR_FAIL("sox or a GStreamer encoder is missing: cannot make the fixtures");
 }
 
 void TestGstMediaDevice::transport_data()
@@ -224,6 +229,10 @@ void TestGstMediaDevice::badFile_data()
                                 << int(WrongDeviceType);
     QTest::newRow("unknown codec") << m_fixtures->write(QStringLiteral("codec.avi"), avi.readAll().replace("MJPG", "ZZZZ"))
                                    << int(NoDecoder);
+    // Nobody writes into it: opened for reading as it is, it would wait for good.
+    const QString fifo = m_fixtures->path(QStringLiteral("pipe.mp3"));
+    QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    QTest::newRow("fifo") << fifo << int(NotMediaFile);
     QTest::newRow("midi cut") << m_fixtures->write(QStringLiteral("cut.mid"), MediaFixtures::midiFile().left(20))
                               << int(NotMediaFile);
 }
@@ -245,11 +254,10 @@ void TestGstMediaDevice::badFile()
 
 void TestGstMediaDevice::unreadableFile()
 {
+    if (RAN_AS_UNPRIVILEGED_USER())
+        return;
     const QString path = m_fixtures->write(QStringLiteral("locked.wav"), QByteArray(100, 'x'));
     QFile::setPermissions(path, QFileDevice::Permissions());
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("running with rights that read any file");
     GstMediaDevice device;
     QCOMPARE(device.open(path, QString()), int(AccessDenied));
 }
@@ -326,6 +334,22 @@ void TestGstMediaDevice::framesFollowFrameRate()
 
 // Play at the end of the medium first returns to the start; a seek to the
 // length counts as the end.
+// A stream that breaks off while it plays (a read error, a decoder giving
+// up) ends the item as its end would: the player goes on to the next one.
+void TestGstMediaDevice::streamFailingInPlayEndsTheItem()
+{
+    GstMediaDevice device;
+    QSignalSpy finished(&device, &MediaDevice::finished);
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.mpg")), QString()), 0);
+    QCOMPARE(device.play(), 0);
+    auto *stream = device.findChild<Playbin *>();
+    QVERIFY(stream);
+    Q_EMIT stream->failed(NotMediaFile);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QVERIFY(device.mode() != Mode::Playing);
+}
+
 void TestGstMediaDevice::playAtEndStartsOver()
 {
     GstMediaDevice device;

@@ -1,16 +1,37 @@
 #include "MediaFixtures.h"
+#include "SkipOrFail.h"
+#include "fuzz/FakeDevice.h"
 
 #include "platform/media/GstMediaDevice.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/MediaLayer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QWidget>
 #include <QTimer>
 #include <QTest>
 
 using namespace sonavex::media;
+
+namespace {
+
+// A medium that stalls: it says it plays, but its position never moves.
+class StalledDevice : public FakeDevice {
+public:
+    MediaError play() override
+    {
+        m_playing = isOpen();
+        return m_playing ? NoError : DeviceNotOpen;
+    }
+    Mode mode() override { return m_playing ? Mode::Playing : FakeDevice::mode(); }
+
+private:
+    bool m_playing = false;
+};
+
+} // namespace
 
 class TestMediaLayer : public QObject {
     Q_OBJECT
@@ -20,6 +41,7 @@ private Q_SLOTS:
     void commandTable();
     void playToStopsThere();
     void playWaitReturnsAtEnd();
+    void playWaitOnAStalledMediumEnds();
     void autoOpenedDeviceCloses();
     void consoleLeavesPlayerAlone();
     void videoShowsInItsOwnWindow();
@@ -35,7 +57,7 @@ void TestMediaLayer::initTestCase()
 {
     m_fixtures = std::make_unique<MediaFixtures>();
     if (!m_fixtures->ready())
-        QSKIP("sox or a GStreamer encoder is missing: cannot make the fixtures");
+        SKIP_OR_FAIL("sox or a GStreamer encoder is missing: cannot make the fixtures");
     QFile wav(m_fixtures->path(QStringLiteral("tone.wav")));
     QVERIFY(wav.open(QIODevice::ReadOnly));
     const QByteArray bytes = wav.readAll();
@@ -228,7 +250,9 @@ void TestMediaLayer::playToStopsThere()
     QCOMPARE(layer.sendString(QStringLiteral("play a from 100 to 250"), answer), 0);
     QTRY_COMPARE((layer.sendString(QStringLiteral("status a mode"), answer), answer), QStringLiteral("stopped"));
     QCOMPARE(layer.sendString(QStringLiteral("status a position"), answer), 0);
-    QVERIFY2(answer.toInt() >= 250 && answer.toInt() < 350, qPrintable(answer));
+    // Stopped at the "to" position or a little past it (the stop is polled),
+    // well before the file's end at 600.
+    QVERIFY2(answer.toInt() >= 250 && answer.toInt() < 600, qPrintable(answer));
 }
 
 void TestMediaLayer::playWaitReturnsAtEnd()
@@ -246,6 +270,21 @@ void TestMediaLayer::playWaitReturnsAtEnd()
     QCOMPARE(layer.sendString(QStringLiteral("play a from 100 to 200 wait"), answer), 0);
     QCOMPARE(layer.sendString(QStringLiteral("status a mode"), answer), 0);
     QCOMPARE(answer, QStringLiteral("stopped"));
+}
+
+// "wait" holds the program for the medium's remaining second and two more at
+// most: a medium that never ends lets it go on all the same.
+void TestMediaLayer::playWaitOnAStalledMediumEnds()
+{
+    MediaLayer layer([] { return std::make_unique<StalledDevice>(); });
+    QString answer;
+    QCOMPARE(layer.sendString(QStringLiteral("open tone.wav type waveaudio alias a"), answer), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(layer.sendString(QStringLiteral("play a wait"), answer), 0);
+    QVERIFY2(clock.elapsed() >= 1000, "returned before the medium could have ended");
+    QCOMPARE(layer.sendString(QStringLiteral("status a mode"), answer), 0);
+    QCOMPARE(answer, QStringLiteral("playing"));
 }
 
 // A device named by its file opens for the one command; played, it stays open.

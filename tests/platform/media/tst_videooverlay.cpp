@@ -1,5 +1,6 @@
 // Video drawn by the X video sink straight into the display window (X11 only;
 // ctest runs this on a private Xvfb).
+
 #include "platform/media/GstMediaDevice.h"
 #include "platform/media/GstRuntime.h"
 #include "platform/media/OverlayVideoOutput.h"
@@ -7,6 +8,7 @@
 #include "platform/media/VideoSurface.h"
 
 #include "MediaFixtures.h"
+#include "SkipOrFail.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -87,7 +89,7 @@ private:
 void TestVideoOverlay::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server");
+        SKIP_OR_FAIL("needs an X server");
     m_fixtures = std::make_unique<MediaFixtures>();
     QVERIFY(m_fixtures->ready());
     QVERIFY2(x11VideoSink(), "no X video sink opens on this display");

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace sonavex::tags;
@@ -174,6 +175,14 @@ private Q_SLOTS:
     void missingFile()
     {
         QCOMPARE(readTags(dir.filePath("gone.mp3")).error, TagError::Unreadable);
+    }
+
+    // Nobody writes into the FIFO: reading it would never end.
+    void fifoIsNoFile()
+    {
+        const QString fifo = dir.filePath("pipe.mp3");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        QCOMPARE(readTags(fifo).error, TagError::Unreadable);
     }
 };
 

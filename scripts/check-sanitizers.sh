@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Sonavex with AddressSanitizer and UndefinedBehaviorSanitizer (frame
+# pointers kept) into build-sanitize/ and runs the whole ctest suite under
+# them, end-to-end runs included. Stops at the first report: a memory error,
+# a leak in our code or undefined behaviour fails the run.
+#   usage: scripts/check-sanitizers.sh [ctest arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+build=${SONAVEX_SANITIZE_BUILD:-build-sanitize}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONAVEX_SANITIZE=ON >/dev/null
+cmake --build "$build"
+
+suppressions=$PWD/tests/sanitizers
+# GLib's slice allocator would hide leaks from LeakSanitizer.
+export G_SLICE=always-malloc
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$suppressions/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$suppressions/ubsan.supp}
+ctest --test-dir "$build" --output-on-failure -j2 --stop-on-failure "$@"

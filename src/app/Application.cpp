@@ -9,6 +9,7 @@
 #include "app/desktop/MediaKeys.h"
 #include "app/desktop/MprisService.h"
 #include "app/desktop/RemotePlayer.h"
+#include "app/desktop/ScreenSaver.h"
 #include "app/drops/LaunchController.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/BrowseController.h"
@@ -122,6 +123,8 @@ int runApplication(int argc, char *argv[])
     if (playStartFile)
         form.player().PlayBtnClick();
     const auto mediaKeys = publishMediaKeys(form.remotePlayer(), QDBusConnection::sessionBus());
+    ScreenSaverInhibitor screenSaver(QDBusConnection::sessionBus());
+    inhibitWhileVideoPlays(screenSaver, form.remotePlayer(), videoWindow);
     if (instance) {
         QObject::connect(instance.get(), &InstanceService::openRequested, &form,
                          [&form](const QList<QByteArray> &later, const QString &folder) {

@@ -5,8 +5,12 @@
 #include "app/MusicForm.h"
 #include "app/StartParameter.h"
 #include "app/desktop/AppIcon.h"
+#include "app/desktop/InstanceService.h"
 #include "app/desktop/MediaKeys.h"
 #include "app/desktop/MprisService.h"
+#include "app/desktop/RemotePlayer.h"
+#include "app/desktop/ScreenSaver.h"
+#include "app/drops/LaunchController.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/BrowseController.h"
 #include "browse/SetFilterDialog.h"
@@ -16,6 +20,8 @@
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
 #include "platform/SettingsStore.h"
+#include "platform/fs/DriveTable.h"
+#include "platform/fs/FileName.h"
 #include "player/PlayerController.h"
 #include "player/video/AviWin.h"
 #include "search/ConfFavoritesDialog.h"
@@ -67,13 +73,25 @@ int runApplication(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::DesktopId));
     QApplication::setWindowIcon(applicationIcon());
 
+    QList<QByteArray> arguments = rawArguments(argc, argv);
+    const bool ownInstance = takeNewInstanceSwitch(arguments);
+    // One Sonavex per desktop session: a later start gives its parameters to
+    // the one running and ends.
+    std::unique_ptr<InstanceService> instance;
+    if (!ownInstance) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        instance = InstanceService::claim(bus);
+        if (!instance && handOverToRunning(bus, arguments, platform::encodeName(platform::currentFolder())))
+            return 0;
+    }
+
     // Only the presence of a parameter counts.
-    const bool noParams = argc <= 1;
+    const bool noParams = arguments.size() <= 1;
 
     platform::IniSettingsStore store;
     Settings settings;
     PersistedLists lists;
-    const StartParameter parameter = readStartParameter(rawArguments(argc, argv), QDir::currentPath());
+    const StartParameter parameter = readStartParameter(arguments, QDir::currentPath());
     LoadSettings(store, noParams, parameter.startFolder(QDir::currentPath()), settings, lists);
 
     // The windows, created in their fixed order; each lives until the end.
@@ -96,11 +114,24 @@ int runApplication(int argc, char *argv[])
     TAviWin videoWindow(settings.AviLeft, settings.AviTop);
     form.setVideoWindow(&videoWindow);
     form.show();
-    const bool playStartFile = parameter.kind == StartParameter::MediaFile && selectStartFile(form, parameter.path);
+    const bool playStartFile = (parameter.kind == StartParameter::MediaFile
+                                || parameter.kind == StartParameter::MediaFiles)
+                               && selectStartFile(form, parameter.path);
     form.setAppReady();
+    if (parameter.kind == StartParameter::MediaFiles)
+        form.launches().listFiles(parameter.files);
     if (playStartFile)
         form.player().PlayBtnClick();
     const auto mediaKeys = publishMediaKeys(form.remotePlayer(), QDBusConnection::sessionBus());
+    ScreenSaverInhibitor screenSaver(QDBusConnection::sessionBus());
+    inhibitWhileVideoPlays(screenSaver, form.remotePlayer(), videoWindow);
+    if (instance) {
+        QObject::connect(instance.get(), &InstanceService::openRequested, &form,
+                         [&form](const QList<QByteArray> &later, const QString &folder) {
+                             form.remotePlayer().raise();
+                             form.launches().open(readStartParameter(later, folder));
+                         });
+    }
 
     return app.exec();
 }

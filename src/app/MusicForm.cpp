@@ -4,6 +4,7 @@
 #include "app/desktop/CoverArt.h"
 #include "app/desktop/RemotePlayer.h"
 #include "app/drops/ExternalDropController.h"
+#include "app/drops/LaunchController.h"
 #include "app/view/HintController.h"
 #include "app/view/StartupView.h"
 #include "app/view/ViewController.h"
@@ -259,13 +260,17 @@ void TMusicForm::composeDesktop(CommandTable &commands)
     m_remote = new RemotePlayer({.player = m_player, .device = m_mediaPlayer, .list = m_playList.get(),
                                  .settings = &m_settings, .timeDisplay = m_ui->timeDisplay, .positionBar = m_ui->positionBar,
                                  .positionTimer = m_ui->positionTimer, .window = this,
-                                 .coverCache = mpris::coverCacheFolder()},
+                                 .coverCache = mpris::coverCacheFolder(),
+                                 .quit = [this] { quitWithoutQuestion(); }},
                                 this);
     // Files from other programs: dropped on the window or opened by a desktop player.
     auto *drops = new ExternalDropController({.settings = &m_settings, .window = this, .browse = m_browse,
                                               .player = m_player, .find = m_find, .fileOps = m_fileOps},
                                              this);
     m_remote->setUrlOpener([drops](const QUrl &url) { return drops->playUrl(url); });
+    m_launches = new LaunchController({.browse = m_browse, .drops = drops, .rightPages = m_ui->rightPages,
+                                       .fileListPage = m_ui->fileListPage, .fileList = m_ui->fileList},
+                                      this);
     commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
 }
@@ -401,6 +406,13 @@ void TMusicForm::FormActivate()
 
 void TMusicForm::Exit3Click() { close(); }
 
+void TMusicForm::quitWithoutQuestion()
+{
+    m_skipExitQuestion = true;
+    close();
+    m_skipExitQuestion = false;
+}
+
 void TMusicForm::Minimizewindow1Click()
 {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -443,7 +455,7 @@ bool TMusicForm::FormCloseQuery()
     }
 
     bool canClose = true;
-    if (m_settings.ConfirmExit)
+    if (m_settings.ConfirmExit && !m_skipExitQuestion)
         canClose = prompt(this, QStringLiteral("Dear user,"), QStringLiteral("Do you want to quit Sonavex?"),
                           PromptIcon::Question, PromptButtons::OkCancel);
 

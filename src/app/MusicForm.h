@@ -30,6 +30,7 @@ class CdDescriptionFile;
 class OptionsController;
 class ConsoleController;
 class TOptForm;
+class LaunchController;
 namespace media {
 class MediaDevice;
 class MediaLayer;
@@ -66,6 +67,8 @@ public:
     void FormClose();
 
     void Exit3Click();
+    // Closes as Exit does, without the exit question.
+    void quitWithoutQuestion();
     void Minimizewindow1Click();
 
     CommandTable &commands() { return *m_commands; }
@@ -73,6 +76,7 @@ public:
     PlayerController &player() { return *m_player; }
     RemotePlayer &remotePlayer() { return *m_remote; }
     FileOpsController &fileOps() { return *m_fileOps; }
+    LaunchController &launches() { return *m_launches; }
     void setOptionsDialog(TOptForm *dialog);
 
     // Every window exists and the main window is shown: selection auto-play
@@ -123,7 +127,9 @@ private:
     media::MediaLayer *m_mediaLayer = nullptr; // the console's command strings
     OptionsController *m_options = nullptr;
     ConsoleController *m_console = nullptr;
+    LaunchController *m_launches = nullptr;
     bool m_activated = false;
+    bool m_skipExitQuestion = false;
 };
 
 } // namespace sonavex

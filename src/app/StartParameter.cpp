@@ -28,6 +28,11 @@ QString absolutePath(const QString &path, const QString &currentFolder)
     return u'/' + parts.join(u'/');
 }
 
+bool isMediaFile(const QString &path)
+{
+    return platform::isFile(path) && isMediaFileName(path);
+}
+
 } // namespace
 
 QString StartParameter::startFolder(const QString &currentFolder) const
@@ -36,6 +41,7 @@ QString StartParameter::startFolder(const QString &currentFolder) const
     case Folder:
         return path;
     case MediaFile:
+    case MediaFiles:
         return platform::folderOf(path);
     case NoParameter:
     case Other:
@@ -50,13 +56,26 @@ StartParameter readStartParameter(const QList<QByteArray> &arguments, const QStr
         return {};
     const QByteArray &first = arguments.at(1);
     if (first.isEmpty())
-        return {StartParameter::Other, {}};
+        return {StartParameter::Other, {}, {}};
     const QString path = absolutePath(platform::decodeName(first), currentFolder);
     if (platform::isFolder(path))
-        return {StartParameter::Folder, path};
-    if (platform::isFile(path) && isMediaFileName(path))
-        return {StartParameter::MediaFile, path};
-    return {StartParameter::Other, {}};
+        return {StartParameter::Folder, path, {}};
+    if (!isMediaFile(path))
+        return {StartParameter::Other, {}, {}};
+    QStringList files{path};
+    for (const QByteArray &argument : arguments.mid(2)) {
+        const QString file = absolutePath(platform::decodeName(argument), currentFolder);
+        if (!argument.isEmpty() && isMediaFile(file))
+            files.append(file);
+    }
+    if (files.size() == 1)
+        return {StartParameter::MediaFile, path, {}};
+    return {StartParameter::MediaFiles, path, files};
+}
+
+bool takeNewInstanceSwitch(QList<QByteArray> &arguments)
+{
+    return arguments.removeAll(QByteArrayLiteral("--new-instance")) > 0;
 }
 
 } // namespace sonavex

@@ -206,6 +206,11 @@ void BrowseController::showFileInFolder(const QString &path)
     applyFilePath(path);
 }
 
+void BrowseController::showLeftFolder(const QString &folder)
+{
+    restoreFolder(m_w.left, folder);
+}
+
 // --- folder changes and focus ---
 
 void BrowseController::DirectoryListBox1Change()

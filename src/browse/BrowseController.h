@@ -69,6 +69,9 @@ public:
     // file the filter hides switches the list to "All" where that lists it,
     // so its folder stays in view (also after Ctrl+R).
     void showFileInFolder(const QString &path);
+    // Opens `folder` in the left pane, its drive tab following; a folder
+    // that cannot be read leaves the pane as it was.
+    void showLeftFolder(const QString &folder);
 
     void DirectoryListBox1Change();
     void DirectoryListBox2Change();

@@ -2,7 +2,9 @@
 
 #include "browse/BrowseLog.h"
 #include "platform/fs/DriveTable.h"
+#include "platform/fs/FileName.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -42,10 +44,18 @@ void TDriveSet::RebuildTabs()
             continue;
         const QChar letter(char16_t(u'A' + bit));
         const ExcDrv type = platform::driveType(letter);
-        if (type >= dtFloppy && type <= dtRAM && !m_excludeDrives.contains(type))
-            addTab(QStringLiteral("<%1:>").arg(letter));
+        if (type >= dtFloppy && type <= dtRAM && !m_excludeDrives.contains(type)) {
+            const int tab = addTab(QStringLiteral("<%1:>").arg(letter));
+            // Heard as "Drive C: /", where the tab itself shows "<C:>".
+            setAccessibleTabName(tab, QStringLiteral("Drive %1: %2")
+                                          .arg(letter, platform::displayName(platform::driveRoot(letter))));
+        }
     }
     m_rebuilding = false;
+    // Qt's accessible tab strip keeps the tabs it handed out by position,
+    // stale once tabs are gone: screen readers get a fresh one.
+    if (QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(strip));
     remeasure();
     if (m_remembered >= count()) {
         // The bar keeps a current tab of its own; it is shown and reported as none.

@@ -24,6 +24,13 @@ TComboBox98::TComboBox98(QWidget *parent) : QComboBox(parent)
     });
 }
 
+void TComboBox98::setReaderName(const QString &name)
+{
+    setAccessibleName(name);
+    if (QLineEdit *edit = lineEdit())
+        edit->setAccessibleName(name);
+}
+
 // Our own completion replaces Qt's in every line edit the box gets.
 void TComboBox98::adoptLineEdit()
 {
@@ -31,6 +38,7 @@ void TComboBox98::adoptLineEdit()
     if (!edit || edit == m_adoptedEdit)
         return;
     m_adoptedEdit = edit;
+    edit->setAccessibleName(accessibleName());
     setCompleter(nullptr);
     // Only the user's edits complete; text set by the program does not. Qt
     // raises textEdited before textChanged, so completing at textEdited would

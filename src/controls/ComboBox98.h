@@ -31,6 +31,9 @@ public:
     quint16 minLengthComplete() const { return m_minLengthComplete; }
     void setMinLengthComplete(quint16 value) { m_minLengthComplete = value; }
     void setOnComplete(OnCompleteHandler handler) { m_onComplete = std::move(handler); }
+    // Names the box for screen readers, and the edit inside it, which they
+    // meet on its own.
+    void setReaderName(const QString &name);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -24,6 +24,9 @@ TConfFavorites::TConfFavorites(QWidget *parent) : QDialog(parent)
     KeloBevel1 = named(new TKeloBevel(this), "KeloBevel1");
     ListBox1 = named(new QListWidget(KeloBevel1), "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its label stands outside the bevel, where screen readers do not look.
+    ListBox1->setAccessibleName(QStringLiteral("Your favorites"));
+    Edit1->setAccessibleName(QStringLiteral("Favorite folder"));
     auto *listLabel = new QLabel(QStringLiteral("Your favorites:"), this);
     listLabel->setBuddy(ListBox1);
     UpdateBtn = named(new QPushButton(QStringLiteral("Update"), this), "UpdateBtn");

@@ -62,8 +62,10 @@ void TFindForm::setup()
     Edit2->setInsertPolicy(QComboBox::NoInsert);
     auto *maskLabel = new QLabel(QStringLiteral("A file &mask or a several file masks delimited with commas:"), this);
     maskLabel->setBuddy(Edit1);
+    Edit1->setReaderName(QStringLiteral("File masks"));
     auto *pathLabel = new QLabel(QStringLiteral("&Start from:"), this);
     pathLabel->setBuddy(Edit2);
+    Edit2->setReaderName(QStringLiteral("Start from"));
 
     m_found = new FoundListModel(this);
     ListBox1 = named(new QListView(this), "ListBox1");
@@ -72,6 +74,7 @@ void TFindForm::setup()
     ListBox1->setUniformItemSizes(true);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setMinimumSize(420, 180);
+    ListBox1->setAccessibleName(QStringLiteral("Found files"));
     ExLabel3 = named(new TExLabel(this), "ExLabel3");
     ExLabel3->setText(QStringLiteral("&Found:"));
     ExLabel3->setFocusControl(ListBox1);
@@ -85,6 +88,7 @@ void TFindForm::setup()
     NumEdit1->setMaxLength(6);
     NumEdit1->setText(QStringLiteral("100"));
     NumEdit1->setFixedWidth(60);
+    NumEdit1->setAccessibleName(QStringLiteral("Limit"));
     UpdateProcess = named(new TCheckBox95(this), "UpdateProcess");
     UpdateProcess->setText(QStringLiteral("Update &in process"));
     Animate1 = named(new SearchAnimation(this), "Animate1");

@@ -5,8 +5,10 @@
 # Metadata names it. The program starts on a folder given as its parameter
 # from another working folder, on the "Modern audio" filter entry; F4 moves
 # on to "Modern video". OpenUri, loop and shuffle reach the player; the
-# window carries the icon. A second copy, started on a media file, takes an
-# instance name and plays that file.
+# window carries the icon and the launcher's window class. A later start on
+# two files hands them over and ends: the running copy lists both and plays
+# the first. A copy started with --new-instance takes an instance name and
+# plays its file. Quit ends the program without the exit question.
 # Usage: media_keys.sh <path to sonavex>
 program=$(realpath "$1")
 source "$(dirname "$0")/xsession.sh"
@@ -37,7 +39,7 @@ cat >"$XDG_CONFIG_HOME/Brenvik/Sonavex.ini" <<INI
 IsFirst=0
 AutoPlay=1
 PlayDelay=100
-ConfirmExit=0
+ConfirmExit=1
 Filter=12
 # Continuous play goes round the list: Next wraps at its end.
 AutoLoop=1
@@ -110,9 +112,16 @@ expect On "${ctl[@]}" shuffle
 expect Off "${ctl[@]}" shuffle
 # The window carries the program's icon for the task bar.
 xprop -id "$main" _NET_WM_ICON | grep -q "Icon (128 x 128)" || e2e_fail "no window icon"
+xprop -id "$main" WM_CLASS | grep -q '"Sonavex"$' || e2e_fail "window class is not the launcher's StartupWMClass"
 
-# A second copy, started on a media file the filter hides, plays it.
-"$program" "$music/d.wav" >"$E2E_TMP/second.log" 2>&1 &
+# A later start hands its files over and ends at once; the first plays here.
+timeout 20 "$program" "$music/b.flac" "$music/a.flac" >"$E2E_TMP/later.log" 2>&1 ||
+    e2e_fail "a later start did not hand over and end"
+expect b.flac "${ctl[@]}" metadata xesam:title
+expect Playing "${ctl[@]}" status
+
+# A second copy on its own, started on a media file the filter hides, plays it.
+"$program" --new-instance "$music/d.wav" >"$E2E_TMP/second.log" 2>&1 &
 E2E_SECOND=$!
 second=(playerctl -p "sonavex.instance$E2E_SECOND")
 expect Playing "${second[@]}" status
@@ -123,7 +132,7 @@ kill "$E2E_SECOND"; wait "$E2E_SECOND" 2>/dev/null || true; E2E_SECOND=
 
 "${ctl[@]}" stop
 expect Stopped "${ctl[@]}" status
-# Quit runs the normal close (no question here: ConfirmExit is off).
+# Quit ends without the exit question although ConfirmExit is on.
 dbus-send --session --dest=org.mpris.MediaPlayer2.sonavex --type=method_call /org/mpris/MediaPlayer2 \
     org.mpris.MediaPlayer2.Quit
 e2e_wait_exit

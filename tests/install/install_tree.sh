@@ -28,7 +28,8 @@ size=$(od -An -j16 -N8 -tu1 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
 
 # The entry starts the installed program and names the installed icon; the
 # metainfo launches this entry.
-grep -qx "Exec=sonavex %f" "$desktop" || fail "Exec line"
+grep -qx "Exec=sonavex %F" "$desktop" || fail "Exec line"
+grep -qx "StartupWMClass=Sonavex" "$desktop" || fail "window class"
 grep -qx "Icon=$id" "$desktop" || fail "Icon line"
 for type in audio/flac audio/x-wav video/webm video/mp4 video/x-msvideo image/jpeg; do
   grep -q "^MimeType=.*$type;" "$desktop" || fail "MimeType lacks $type"

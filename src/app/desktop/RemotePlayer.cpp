@@ -295,8 +295,8 @@ void RemotePlayer::raise()
 
 void RemotePlayer::quit()
 {
-    // The normal close, with its question.
-    m_p.window->close();
+    // A desktop widget's Quit is the user's answer already.
+    m_p.quit();
 }
 
 } // namespace sonavex

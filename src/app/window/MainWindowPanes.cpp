@@ -58,7 +58,9 @@ QWidget *tab(QTabWidget *pages, const QString &caption)
 
 // A folder pane filling its tab: folder list and file list side by side
 // above the drive strip.
-QSplitter *buildPane(QWidget *sheet, int folderWidth, const QString &doubleClickHandler, Pane &pane)
+// `side` ("Left", "Right") starts the names screen readers give its parts.
+QSplitter *buildPane(QWidget *sheet, const QString &side, int folderWidth, const QString &doubleClickHandler,
+                     Pane &pane)
 {
     auto *column = fillLayout(sheet);
     auto *splitter = paneSplitter(sheet, 3);
@@ -70,6 +72,9 @@ QSplitter *buildPane(QWidget *sheet, int folderWidth, const QString &doubleClick
     finishSplitter(splitter, folderWidth);
     pane.drives = new TDriveSet(sheet);
     pane.drives->setFixedHeight(18);
+    pane.folders->setAccessibleName(side + QStringLiteral(" folders"));
+    pane.files->setAccessibleName(side + QStringLiteral(" files"));
+    pane.drives->setAccessibleName(side + QStringLiteral(" drives"));
     column->addWidget(splitter, 1);
     column->addWidget(pane.drives);
     return splitter;
@@ -100,6 +105,8 @@ void MainWindowUi::setupClientArea(QWidget *parent)
     rightPages = new QTabWidget(pageSplitter);
     leftPages->setMinimumWidth(50);
     rightPages->setMinimumWidth(50);
+    leftPages->setAccessibleName(QStringLiteral("Left pages"));
+    rightPages->setAccessibleName(QStringLiteral("Right pages"));
     pageSplitter->addWidget(leftPages);
     pageSplitter->addWidget(rightPages);
     // rightPages keeps its width; leftPages takes the rest.
@@ -117,7 +124,7 @@ void MainWindowUi::setupLeftPages()
 {
     leftPage = tab(leftPages, QStringLiteral("Left"));
     Pane left;
-    leftSplitter = buildPane(leftPage, 133, QStringLiteral("PlayBtnClick"), left);
+    leftSplitter = buildPane(leftPage, QStringLiteral("Left"), 133, QStringLiteral("PlayBtnClick"), left);
     leftDrives = left.drives;
     leftFolders = left.folders;
     leftFiles = left.files;
@@ -126,12 +133,14 @@ void MainWindowUi::setupLeftPages()
 
     historyPage = tab(leftPages, QStringLiteral("History"));
     historyList = new QListWidget(historyPage);
+    historyList->setAccessibleName(QStringLiteral("History"));
     fillLayout(historyPage)->addWidget(historyList);
 
     consolePage = tab(leftPages, QStringLiteral("MMConsole"));
     auto *console = fillLayout(consolePage);
     consoleOutput = new QPlainTextEdit(consolePage);
     consoleOutput->setReadOnly(true);
+    consoleOutput->setAccessibleName(QStringLiteral("Console output"));
     consoleOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     consoleOutput->setFocusPolicy(Qt::ClickFocus);
     QPalette grey = consoleOutput->palette();
@@ -144,7 +153,7 @@ void MainWindowUi::setupLeftPages()
     consoleCommandLine = new TComboBox98(consolePanel);
     consoleCommandLine->setEditable(true);
     consoleCommandLine->setInsertPolicy(QComboBox::NoInsert);
-    consoleCommandLine->setAccessibleName(QStringLiteral("Command"));
+    consoleCommandLine->setReaderName(QStringLiteral("Command"));
     console->addWidget(consoleOutput, 1);
     console->addWidget(consolePanel);
 }
@@ -153,13 +162,14 @@ void MainWindowUi::setupRightPages()
 {
     rightPage = tab(rightPages, QStringLiteral("Right"));
     Pane right;
-    rightSplitter = buildPane(rightPage, 138, QStringLiteral("Run1Click"), right);
+    rightSplitter = buildPane(rightPage, QStringLiteral("Right"), 138, QStringLiteral("Run1Click"), right);
     rightDrives = right.drives;
     rightFolders = right.folders;
     rightFiles = right.files;
 
     fileListPage = tab(rightPages, QStringLiteral("File list"));
     fileList = new QListWidget(fileListPage);
+    fileList->setAccessibleName(QStringLiteral("File list"));
     fillLayout(fileListPage)->addWidget(fileList);
 
     videoPage = tab(rightPages, QStringLiteral("Video frame"));
@@ -176,6 +186,7 @@ void MainWindowUi::setupRightPages()
 
     cdPage = tab(rightPages, QStringLiteral("CD Audio"));
     discList = new QListWidget(cdPage);
+    discList->setAccessibleName(QStringLiteral("CD tracks"));
     discList->addItems({QStringLiteral("Audio CD"), QStringLiteral("  1. Track 1  <03:12>"),
                         QStringLiteral("  2. Track 2  <04:05>"), QStringLiteral("  3. Track 3  <02:58>"),
                         QString(), QStringLiteral("Total play time: 10:15")});

@@ -13,7 +13,9 @@
 #include "controls/ComboBox98.h"
 #include "controls/ExLabel.h"
 #include "controls/FlashLabel.h"
+#include "controls/FocusHighlight.h"
 #include "controls/KeloBevel.h"
+#include "controls/ValueLabelAccessible.h"
 #include "player/DeviceTypes.h"
 #include "player/picture/GifAnimator.h"
 #include "player/picture/ImageView.h"
@@ -67,8 +69,8 @@ QToolButton *toolButton(QWidget *parent, const QString &caption, const QString &
     small.setPixelSize(9);
     small.setStretch(QFont::Condensed);
     button->setFont(small);
-    // Not in the way of the mouse, but reachable with Tab.
-    button->setFocusPolicy(Qt::TabFocus);
+    // Clicked and reached by its key; a click leaves the focus in the list.
+    button->setFocusPolicy(Qt::NoFocus);
     setHint(button, hint);
     setHandlerName(button, QLatin1String(handler));
     return button;
@@ -85,7 +87,7 @@ QToolButton *modeButton(QWidget *parent, const QString &hint, const char *handle
     button->setIconSize(QSize(16, 16));
     // Not painted; it names the button for screen readers.
     button->setText(hint.left(hint.indexOf(QLatin1String(" ["))));
-    button->setFocusPolicy(Qt::TabFocus);
+    button->setFocusPolicy(Qt::NoFocus);
     setHint(button, hint);
     setHandlerName(button, QLatin1String(handler));
     return button;
@@ -139,8 +141,6 @@ void MainWindowUi::setupUi(QMainWindow *form)
     column->addWidget(positionPanel);
     setupStatusLine(body);
     column->addWidget(statusPanel);
-    // Made last so that its buttons come last in the Tab order and the
-    // window does not open with a button focused.
     setupToolbar(body);
     column->insertWidget(1, toolbar);
     form->setCentralWidget(body);
@@ -148,6 +148,7 @@ void MainWindowUi::setupUi(QMainWindow *form)
     setupTimers(form);
     setupMainMenu(form);
     setupPopupMenus(form);
+    setupKeyboardOrder(form);
     forEachPart([](QObject *part, const char *name) { part->setObjectName(QLatin1String(name)); });
 }
 
@@ -222,21 +223,26 @@ void MainWindowUi::setupFavouritesBar(QWidget *parent)
     favoritesBox->setFixedWidth(220);
     favoritesBox->setMaxVisibleItems(10);
     favoritesBox->setInsertPolicy(QComboBox::NoInsert);
+    favoritesBox->setReaderName(QStringLiteral("Favorite folders"));
+    favoritesBox->setAccessibleDescription(goLabel->statusTip());
     goLabel->setFocusControl(favoritesBox);
 
     filterBox = new FilterComboBox(favoritesBar);
     filterBox->setFixedWidth(173);
     filterBox->setStatusTip(QStringLiteral("filter for select files [F4]"));
     filterBox->setToolTip(filterBox->statusTip());
+    filterBox->setAccessibleName(QStringLiteral("Filter"));
     filterBox->setAccessibleDescription(filterBox->statusTip());
 
     deviceTypeBox = new QComboBox(favoritesBar);
     deviceTypeBox->addItems(deviceTypeEntries());
+    deviceTypeBox->setAccessibleName(QStringLiteral("Device type"));
     deviceTypeBox->setMaxVisibleItems(int(deviceTypeEntries().size()));
 
     selectedFileField = new QLineEdit(favoritesBar);
     selectedFileField->setReadOnly(true);
     selectedFileField->setStatusTip(QStringLiteral("selected file or filter"));
+    selectedFileField->setAccessibleName(QStringLiteral("Selected file"));
     selectedFileField->hide();
 
     row->addWidget(goLabel);
@@ -265,7 +271,10 @@ void MainWindowUi::setupPositionBar(QWidget *parent)
     timeBevel->setBevelStyle(TKeloBevel::bsRaised);
     timeBevel->setColor1(QColor(192, 192, 192));
     timeBevel->setColor2(QColor(64, 64, 64));
+    // Heard as "Time" with the time as its value.
+    installValueLabelAccessible(TFlashLabel::staticMetaObject.className());
     timeDisplay = new TFlashLabel(timeBevel);
+    timeDisplay->setAccessibleName(QStringLiteral("Time"));
     timeDisplay->setGeometry(4, 1, 141, 16);
     timeDisplay->setTextFormat(Qt::PlainText);
     timeDisplay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -313,6 +322,30 @@ void MainWindowUi::setupTimers(QMainWindow *form)
     slideTimer = timer(form, true);
     autoStartTimer = timer(form, true);
     autoStartTimer->setInterval(1000);
+}
+
+// Tab walks the panes as they read, left to right, then the favourites bar;
+// what a hidden page or bar holds is passed over. Tool buttons and tab
+// strips are left to the mouse and their keys, as in other file managers.
+void MainWindowUi::setupKeyboardOrder(QMainWindow *form)
+{
+    const QList<QWidget *> order{leftFolders, leftFiles, historyList, consoleCommandLine, rightFolders,
+                                 rightFiles,  fileList,  favoritesBox, filterBox,      deviceTypeBox};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    for (QWidget *strip : {static_cast<QWidget *>(leftDrives), static_cast<QWidget *>(rightDrives),
+                           static_cast<QWidget *>(leftPages->tabBar()), static_cast<QWidget *>(rightPages->tabBar())}) {
+        strip->setFocusPolicy(Qt::ClickFocus);
+        // Its scroll arrows too.
+        for (QToolButton *arrow : strip->findChildren<QToolButton *>())
+            arrow->setFocusPolicy(Qt::NoFocus);
+    }
+
+    auto *highlight = new FocusHighlight(form);
+    for (QWidget *list : {static_cast<QWidget *>(leftFolders), static_cast<QWidget *>(leftFiles),
+                          static_cast<QWidget *>(rightFolders), static_cast<QWidget *>(rightFiles),
+                          static_cast<QWidget *>(historyList), static_cast<QWidget *>(fileList)})
+        highlight->watch(list);
 }
 
 QList<QToolButton *> MainWindowUi::toolButtons() const

@@ -381,6 +381,7 @@ private:
     void setupTimers(QMainWindow *form);
     void setupMainMenu(QMainWindow *form);
     void setupPopupMenus(QMainWindow *form);
+    void setupKeyboardOrder(QMainWindow *form);
 };
 
 } // namespace sonavex

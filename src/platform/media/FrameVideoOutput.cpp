@@ -53,7 +53,7 @@ GstElement *FrameVideoOutput::makeSink()
     return convertingSink(sink);
 }
 
-void FrameVideoOutput::show(QWidget *window, const QPoint &origin, const QSize &)
+void FrameVideoOutput::show(QWidget *window, const QPoint &origin, const QSize &size)
 {
     if (m_surface && m_surface->parentWidget() != window)
         delete m_surface;
@@ -63,7 +63,7 @@ void FrameVideoOutput::show(QWidget *window, const QPoint &origin, const QSize &
         m_surface = new VideoSurface(window);
         m_surface->setFrame(m_lastFrame);
     }
-    m_surface->setOrigin(origin);
+    m_surface->setPlace(origin, size);
     m_surface->raise(); // above whatever the window showed since
 }
 

@@ -348,6 +348,13 @@ MediaError GstMediaDevice::setDisplayRect(const QRect &rect)
     return done(NoError);
 }
 
+MediaError GstMediaDevice::setFitToWindow(bool fit)
+{
+    m_fit = fit;
+    showVideo();
+    return done(NoError);
+}
+
 QRect GstMediaDevice::displayRect() const
 {
     if (m_cd)
@@ -462,8 +469,15 @@ VideoOutput &GstMediaDevice::videoOutput()
 
 void GstMediaDevice::showVideo()
 {
-    if (m_stream && m_caps.hasVideo && m_video)
-        m_video->show(m_window, m_rect.topLeft(), m_stream->naturalSize());
+    if (!m_stream || !m_caps.hasVideo || !m_video)
+        return;
+    const QSize natural = m_stream->naturalSize();
+    if (m_fit && m_window) {
+        const QRect fitted = fittedRect(natural, m_window->size());
+        m_video->show(m_window, fitted.topLeft(), fitted.size());
+        return;
+    }
+    m_video->show(m_window, m_rect.topLeft(), natural);
 }
 
 } // namespace sonavex::media

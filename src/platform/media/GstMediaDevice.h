@@ -51,6 +51,7 @@ public:
 
     MediaError setDisplayWindow(QWidget *window) override;
     MediaError setDisplayRect(const QRect &rect) override;
+    MediaError setFitToWindow(bool fit) override;
     QRect displayRect() const override;
     QSize naturalSize() const override;
 
@@ -93,6 +94,7 @@ private:
 
     QPointer<QWidget> m_window;
     QRect m_rect;
+    bool m_fit = false;
     double m_volume = 1.0;
     MediaError m_lastError = NoError;
 };

@@ -84,6 +84,14 @@ public:
     virtual QRect displayRect() const = 0; // the "where" query
     virtual QSize naturalSize() const = 0;
 
+    // Full screen: pictures scaled to fill the display window with their
+    // aspect kept, centred, black around; off: the display rectangle rules
+    // above. Devices without pictures refuse.
+    virtual MediaError setFitToWindow(bool fit)
+    {
+        Q_UNUSED(fit);
+        return UnsupportedFunction;
+    }
     virtual MediaError eject() = 0;
     // Sound on or off ("set ... audio all off"); devices without it refuse.
     virtual MediaError setAudioEnabled(bool on)

@@ -8,6 +8,14 @@
 
 namespace sonavex::media {
 
+QRect fittedRect(const QSize &natural, const QSize &area)
+{
+    if (natural.isEmpty() || area.isEmpty())
+        return QRect(QPoint(0, 0), area);
+    const QSize size = natural.scaled(area, Qt::KeepAspectRatio);
+    return QRect(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+}
+
 GstElement *convertingSink(GstElement *sink)
 {
     GstElement *bin = gst_bin_new(nullptr);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -24,11 +25,16 @@ public:
     // A new sink for the next stream, a floating reference for playbin's
     // "video-sink". Nothing is shown until show().
     virtual GstElement *makeSink() = 0;
-    // Shows the current stream's pictures in `window` (nullptr: nowhere).
+    // Shows the current stream's pictures in `window` (nullptr: nowhere),
+    // at `size`: scaled where that is not their natural size.
     virtual void show(QWidget *window, const QPoint &origin, const QSize &size) = 0;
     // The stream is gone: nothing shown, its sink dropped.
     virtual void release() = 0;
 };
+
+// A picture of `natural` size scaled to fill `area` with its aspect kept,
+// centred in it.
+QRect fittedRect(const QSize &natural, const QSize &area);
 
 // `sink` behind a converter of its own, as one element for playbin, which is
 // told to hand over the decoder's pictures as they are: left to itself it

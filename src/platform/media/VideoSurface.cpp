@@ -16,11 +16,12 @@ VideoSurface::VideoSurface(QWidget *window) : QWidget(window)
     show();
 }
 
-void VideoSurface::setOrigin(const QPoint &origin)
+void VideoSurface::setPlace(const QPoint &origin, const QSize &size)
 {
-    if (origin == m_origin)
+    if (origin == m_origin && size == m_size)
         return;
     m_origin = origin;
+    m_size = size;
     update();
 }
 
@@ -40,11 +41,17 @@ bool VideoSurface::eventFilter(QObject *watched, QEvent *event)
 void VideoSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect frameRect(m_origin, m_frame.size());
+    const QRect frameRect(m_origin, m_size.isEmpty() ? m_frame.size() : m_size);
     for (const QRect &around : event->region().subtracted(frameRect))
         painter.fillRect(around, Qt::black);
-    if (!m_frame.isNull())
+    if (m_frame.isNull())
+        return;
+    if (frameRect.size() == m_frame.size()) {
         painter.drawImage(m_origin, m_frame);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(frameRect, m_frame);
 }
 
 } // namespace sonavex::media

@@ -20,6 +20,8 @@ VideoPlacement::VideoPlacement(const Settings &settings, media::MediaDevice &dev
 {
     m_device.setDisplayWindow(m_parts.videoWindow->Panel1);
     connect(m_parts.videoWindow, &TAviWin::resized, this, &VideoPlacement::FormResize);
+    connect(m_parts.videoWindow, &TAviWin::fullScreenChanged, this,
+            [this](bool fullScreen) { m_device.setFitToWindow(fullScreen); });
 }
 
 void VideoPlacement::placeVideo(const QString &path)
@@ -28,17 +30,21 @@ void VideoPlacement::placeVideo(const QString &path)
     m_device.setTimeFormat(media::TimeFormat::Milliseconds);
     TAviWin *window = m_parts.videoWindow;
     if (m_settings.AlwaysVideoPanel) {
+        m_device.setFitToWindow(false);
         m_device.setDisplayWindow(m_parts.viewPanel);
         m_device.setDisplayRect(NaturalSizeAtOrigin);
         m_parts.rightPages->setCurrentWidget(m_parts.videoPage);
         window->hide();
     } else {
+        // The next item of a film watched in full screen stays there.
+        m_device.setFitToWindow(window->isFullScreen());
         m_device.setDisplayWindow(window->Panel1);
         m_device.setDisplayRect(NaturalSizeAtOrigin);
         window->setWindowTitle(QFileInfo(path).fileName());
         const QRect where = m_device.displayRect();
         // The window's inside is the video's natural size.
-        window->resize(where.x() + where.width(), where.y() + where.height());
+        if (!window->isFullScreen())
+            window->resize(where.x() + where.width(), where.y() + where.height());
         window->show();
     }
     m_parts.mainWindow->activateWindow();

@@ -33,7 +33,8 @@ public:
     // The device has opened the video `path`: place its display.
     void placeVideo(const QString &path);
     void hideVideoWindow();
-    // TAviWin.FormResize: the video stays at natural size in the corner.
+    // TAviWin.FormResize: the video stays at natural size in the corner,
+    // or in full screen fills the window.
     void FormResize();
 
 private:

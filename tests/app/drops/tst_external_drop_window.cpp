@@ -1,5 +1,7 @@
 #include "app/MusicForm.h"
+#include "app/StartParameter.h"
 #include "app/desktop/RemotePlayer.h"
+#include "app/drops/LaunchController.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/BrowseController.h"
 #include "browse/DirectoryListBox.h"
@@ -14,6 +16,8 @@
 #include "player/PlayerController.h"
 
 #include <QDropEvent>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMap>
 #include <QMimeData>
 #include <QTest>
@@ -232,6 +236,51 @@ private Q_SLOTS:
         QCOMPARE(rig.form->ui().leftFiles->fileName(), file);
         rig.form->ui().leftFiles->reread();
         QCOMPARE(rig.leftItems(), (QStringList{"b.wav", "song.mp3"}));
+    }
+
+    // A later start of the program, handed to this one, opens as a start:
+    // a folder in the left pane, one file played, several files listed by
+    // full path in the "File list" tab with the first one playing.
+    void laterStartOpensAsAStart_data()
+    {
+        QTest::addColumn<QStringList>("parameters"); // relative to the rig's root
+        QTest::addColumn<QString>("leftFolder");
+        QTest::addColumn<QString>("played");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("folder") << QStringList{"from"} << "/from" << "" << QStringList{};
+        QTest::newRow("one file") << QStringList{"from/a.wav"} << "/from" << "/from/a.wav" << QStringList{};
+        QTest::newRow("several files") << QStringList{"solo/only.wav", "from/notes.txt", "from/" + LatinName}
+                                       << "/solo" << "/solo/only.wav"
+                                       << QStringList{"/solo/only.wav", "/from/" + LatinName};
+        QTest::newRow("nothing to open") << QStringList{"from/notes.txt"} << "/left" << "" << QStringList{};
+    }
+    void laterStartOpensAsAStart()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, leftFolder);
+        QFETCH(QString, played);
+        QFETCH(QStringList, listed);
+        DropRig rig(0, 2, true, false);
+        rig.form->setAppReady();
+        QList<QByteArray> arguments{"sonavex"};
+        for (const QString &parameter : parameters)
+            arguments.append(platform::encodeName(parameter));
+        rig.form->launches().open(readStartParameter(arguments, rig.root.path()));
+
+        QCOMPARE(rig.form->ui().leftFolders->directory(), rig.root.path() + leftFolder);
+        QCOMPARE(rig.form->player().state().CurrentFile, played.isEmpty() ? QString() : rig.root.path() + played);
+        QVERIFY(!rig.form->ui().openDelayTimer->isActive());
+        const QListWidget *list = rig.form->ui().fileList;
+        QCOMPARE(list->count(), listed.size());
+        for (int i = 0; i < listed.size(); ++i)
+            QCOMPARE(list->item(i)->text(), platform::displayName(rig.root.path() + listed.at(i)));
+        if (listed.isEmpty())
+            return;
+        QCOMPARE(rig.form->ui().rightPages->currentWidget(), rig.form->ui().fileListPage);
+        QCOMPARE(list->currentRow(), 0);
+        // Another entry plays when activated.
+        Q_EMIT rig.form->ui().fileList->itemActivated(list->item(1));
+        QCOMPARE(rig.form->player().state().CurrentFile, rig.root.path() + listed.at(1));
     }
 
     void goToFolderOfFirstFile()

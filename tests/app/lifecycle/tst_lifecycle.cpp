@@ -1,4 +1,5 @@
 #include "app/MusicForm.h"
+#include "app/desktop/RemotePlayer.h"
 #include "app/commands/CommandNames.h"
 #include "app/window/MainWindowUi.h"
 #include "core/CommandTable.h"
@@ -108,6 +109,24 @@ private Q_SLOTS:
         app.form->close();
         QVERIFY(prompts.captions.isEmpty());
         QVERIFY(!app.form->isVisible());
+    }
+
+    // The desktop's Quit asks nothing and saves as any exit does.
+    void quitFromTheDesktopAsksNothing()
+    {
+        Prompts prompts;
+        Started app({{"Options/IsFirst", "0"}});
+        app.form->show();
+        QCoreApplication::processEvents();
+        app.form->ui().toolbar->hide();
+        app.form->remotePlayer().quit();
+        QVERIFY(prompts.captions.isEmpty());
+        QVERIFY(!app.form->isVisible());
+        QCOMPARE(app.store.committed.value("MainWindow/Panel1"), QStringLiteral("0"));
+        // The question stays for the window's own Exit.
+        app.form->show();
+        app.form->close();
+        QCOMPARE(prompts.captions, QStringList{QStringLiteral("Dear user,")});
     }
 
     void failedSaveKeepsWindowOpen()

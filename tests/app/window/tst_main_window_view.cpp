@@ -10,11 +10,13 @@
 #include "browse/FilterComboBox.h"
 #include "controls/ComboBox98.h"
 #include "controls/FlashLabel.h"
+#include "controls/FocusHighlight.h"
 #include "controls/KeloBevel.h"
 #include "core/settings/Settings.h"
 #include "player/TimeText.h"
 
 #include <QAction>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -54,6 +56,9 @@ class TestMainWindowView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void designLayout();
+    void tabWalksThePanes_data();
+    void tabWalksThePanes();
+    void focusedListStandsOut();
     void toolbarEndsAboveFavourites();
     void marksFollowTheBars();
     void secondPanelFalseStart();
@@ -102,11 +107,65 @@ void TestMainWindowView::designLayout()
     QVERIFY(rig.ui.timeElapsedAction->isChecked());
 
     // The window opens with a control focused, not a tool button; the
-    // buttons are still reached with Tab.
+    // buttons are reached by mouse and keys, never with Tab.
     rig.start();
     QVERIFY(QApplication::focusWidget());
     QVERIFY(!qobject_cast<QToolButton *>(QApplication::focusWidget()));
-    QCOMPARE(rig.ui.addFavoriteButton->focusPolicy(), Qt::TabFocus);
+    for (QToolButton *button : rig.ui.toolButtons())
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+// Tab and Shift+Tab walk the panes as they read, then the favourites bar,
+// and round again; a hidden bar is passed over.
+void TestMainWindowView::tabWalksThePanes_data()
+{
+    QTest::addColumn<bool>("favoritesShown");
+    QTest::newRow("favourites bar shown") << true;
+    QTest::newRow("favourites bar hidden") << false;
+}
+void TestMainWindowView::tabWalksThePanes()
+{
+    QFETCH(bool, favoritesShown);
+    Settings settings = allBarsShown();
+    settings.Panel2 = favoritesShown;
+    ViewRig rig(settings);
+    QList<QWidget *> expected{rig.ui.leftFolders, rig.ui.leftFiles, rig.ui.rightFolders, rig.ui.rightFiles};
+    if (favoritesShown)
+        expected << rig.ui.favoritesBox << rig.ui.filterBox << rig.ui.deviceTypeBox;
+    expected << rig.ui.leftFolders;
+    rig.ui.leftFolders->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> walked{rig.ui.leftFolders};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        walked << (focus && focus->parentWidget() == rig.ui.favoritesBox ? rig.ui.favoritesBox : focus);
+    }
+    QCOMPARE(walked, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), expected.at(expected.size() - 2));
+}
+
+// Only the list with the focus shows its selection in the active highlight,
+// with a frame around it.
+void TestMainWindowView::focusedListStandsOut()
+{
+    ViewRig rig;
+    const QColor active = rig.form.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor unfocused = FocusHighlight::unfocused(rig.form.palette()).color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(active != unfocused);
+    auto *frame = rig.form.findChild<QFocusFrame *>();
+    QVERIFY(frame);
+    const QList<QWidget *> lists{rig.ui.leftFolders, rig.ui.leftFiles, rig.ui.rightFolders, rig.ui.rightFiles};
+    for (QWidget *focused : lists) {
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(frame->widget(), focused);
+        for (QWidget *list : lists)
+            QCOMPARE(list->palette().color(QPalette::Active, QPalette::Highlight), list == focused ? active : unfocused);
+    }
+    // A context menu over the list leaves it marked.
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(rig.ui.rightFiles, &popup);
+    QCOMPARE(rig.ui.rightFiles->palette().color(QPalette::Active, QPalette::Highlight), active);
 }
 
 // Hide the toolbar, hide the favourites bar, show the favourites bar, show

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void unreadableFile();
     void nameThatIsNotUtf8();
     void videoFrameReachesWindow();
+    void fitToWindowScales();
     void framesFollowFrameRate();
     void playAtEndStartsOver();
     void streamFailingInPlayEndsTheItem();
@@ -311,6 +312,30 @@ void TestGstMediaDevice::videoFrameReachesWindow()
     QCOMPARE(sound.open(m_fixtures->path(QStringLiteral("tone.wav")), QString()), 0);
     QCOMPARE(sound.naturalSize(), QSize());
     QCOMPARE(sound.setDisplayRect(QRect(0, 0, 0, 0)), int(NoVideo));
+}
+
+// Full screen: the picture fills the window with its aspect kept, centred
+// on black; back out of it, natural size at the rectangle again.
+void TestGstMediaDevice::fitToWindowScales()
+{
+    QWidget window;
+    window.resize(400, 400);
+    GstMediaDevice device;
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.avi")), QString()), 0);
+    QCOMPARE(device.setDisplayWindow(&window), 0);
+    QCOMPARE(device.setDisplayRect(QRect(20, 10, 0, 0)), 0);
+    QCOMPARE(device.setFitToWindow(true), 0);
+
+    // 160x120 scaled to 400x300, 50 pixels of black above and below.
+    const auto pixel = [&window](int x, int y) { return window.grab().toImage().pixelColor(x, y); };
+    QTRY_VERIFY(pixel(3, 53).lightness() > 150);
+    QCOMPARE(pixel(3, 45), QColor(Qt::black));
+    QCOMPARE(pixel(200, 355), QColor(Qt::black));
+    QVERIFY(pixel(200, 340) != QColor(Qt::black));
+
+    QCOMPARE(device.setFitToWindow(false), 0);
+    QCOMPARE(pixel(3, 53), QColor(Qt::black));
+    QVERIFY(pixel(22, 12).lightness() > 150);
 }
 
 void TestGstMediaDevice::framesFollowFrameRate()

@@ -31,6 +31,12 @@ public:
         ++rectsPut;
         return media::NoError;
     }
+    media::MediaError setFitToWindow(bool on) override
+    {
+        fit = on;
+        return media::NoError;
+    }
+    bool fit = false;
     QRect displayRect() const override { return QRect(rect.topLeft(), QSize(320, 240)); }
     QSize naturalSize() const override { return {320, 240}; }
     bool isOpen() const override { return true; }
@@ -46,6 +52,7 @@ private slots:
     void alwaysVideoPanel();
     void resizeKeepsNaturalSizeAtOrigin();
     void videoWindowDoesNotKeepTheProgramAlive();
+    void fullScreenAndBack();
 };
 
 struct Rig {
@@ -114,6 +121,31 @@ void TestVideoPlacement::videoWindowDoesNotKeepTheProgramAlive()
     TAviWin window(0, 0);
     QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(window.size(), TAviWin::DesignSize);
+}
+
+// Double click or F switch full screen on and off, Esc leaves it; the device
+// fills the window meanwhile, and the next item of the film stays there.
+void TestVideoPlacement::fullScreenAndBack()
+{
+    Rig rig;
+    rig.placement.placeVideo("/a/one.avi");
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QTest::mouseDClick(rig.window.Panel1, Qt::LeftButton);
+    QVERIFY(rig.window.isFullScreen());
+    QVERIFY(rig.device.fit);
+    QTest::keyClick(&rig.window, Qt::Key_Escape);
+    QVERIFY(!rig.window.isFullScreen());
+    QVERIFY(!rig.device.fit);
+
+    QTest::keyClick(&rig.window, Qt::Key_F);
+    QVERIFY(rig.window.isFullScreen());
+    rig.placement.placeVideo("/a/two.avi");
+    QVERIFY(rig.window.isFullScreen());
+    QVERIFY(rig.device.fit);
+    QTest::keyClick(&rig.window, Qt::Key_F);
+    QVERIFY(!rig.window.isFullScreen());
+    QVERIFY(!rig.device.fit);
+    QCOMPARE(rig.window.size(), QSize(320, 240));
 }
 
 QTEST_MAIN(TestVideoPlacement)

@@ -4,6 +4,8 @@
 // have: tracks in order, none of negative length, none past the lead-out.
 #include "platform/media/CdToc.h"
 
+#include <cdio/logging.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,6 +15,9 @@ using namespace sonavex::media;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // libcdio warns about every odd line; the log would grow by megabytes a minute.
+    static const bool quiet = (cdio_log_set_handler([](cdio_log_level_t, const char *) {}), true);
+    (void)quiet;
     static QTemporaryDir dir;
     static const bool binWritten = [] {
         QFile bin(dir.filePath(QStringLiteral("disc.bin")));

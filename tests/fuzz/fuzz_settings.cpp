@@ -47,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     const Loaded once = load(first);
+    // A count of up to 100,000 is read as that many entries; saving them all
+    // again would only measure the disk.
+    const qsizetype entries = once.lists.Favorites.size() + once.lists.History.size() + once.lists.FindMask.size() +
+                              once.lists.FindPath.size();
+    if (entries > 1000)
+        return 0;
     {
         platform::IniSettingsStore store(second);
         SaveSettings(store, true, once.settings, once.lists);

@@ -5,10 +5,11 @@
 #include <QPalette>
 #include <QPointer>
 
-class QFocusFrame;
 class QWidget;
 
 namespace sonavex {
+
+class FocusRing;
 
 // Shows which of several lists has the keyboard focus: a frame around the
 // focused one, its selection in the active highlight, the others' in the
@@ -21,6 +22,8 @@ public:
     ~FocusHighlight() override;
 
     void watch(QWidget *list);
+    // The list the frame surrounds; null when none.
+    QWidget *framed() const;
 
     // The colours a list without the focus shows its selection in.
     static QPalette unfocused(const QPalette &palette);
@@ -31,7 +34,7 @@ protected:
 private:
     void showFocused(QWidget *list, bool focused);
 
-    QPointer<QFocusFrame> m_frame;
+    QPointer<FocusRing> m_ring;
     QHash<QWidget *, QPalette> m_palettes; // each list's own palette
 };
 

@@ -16,7 +16,6 @@
 #include "player/TimeText.h"
 
 #include <QAction>
-#include <QFocusFrame>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -153,12 +152,12 @@ void TestMainWindowView::focusedListStandsOut()
     const QColor active = rig.form.palette().color(QPalette::Active, QPalette::Highlight);
     const QColor unfocused = FocusHighlight::unfocused(rig.form.palette()).color(QPalette::Active, QPalette::Highlight);
     QVERIFY(active != unfocused);
-    auto *frame = rig.form.findChild<QFocusFrame *>();
-    QVERIFY(frame);
+    auto *highlight = rig.form.findChild<FocusHighlight *>();
+    QVERIFY(highlight);
     const QList<QWidget *> lists{rig.ui.leftFolders, rig.ui.leftFiles, rig.ui.rightFolders, rig.ui.rightFiles};
     for (QWidget *focused : lists) {
         focused->setFocus(Qt::TabFocusReason);
-        QCOMPARE(frame->widget(), focused);
+        QCOMPARE(highlight->framed(), focused);
         for (QWidget *list : lists)
             QCOMPARE(list->palette().color(QPalette::Active, QPalette::Highlight), list == focused ? active : unfocused);
     }

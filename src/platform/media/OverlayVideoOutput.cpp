@@ -65,44 +65,7 @@ GstElement *OverlayVideoOutput::makeSink()
     GstPad *input = gst_element_get_static_pad(sink, "sink");
     gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &OverlayVideoOutput::onFirstCaps, this, nullptr);
     gst_object_unref(input);
-    m_scaleFilter.reset();
-    m_scaledTo = QSize();
-    // ximagesink draws pictures at the size they come in; Xv scales itself.
-    return convertingSink(m_factory == "ximagesink" ? withScaler(sink) : sink);
-}
-
-GstElement *OverlayVideoOutput::withScaler(GstElement *sink)
-{
-    GstElement *bin = gst_bin_new(nullptr);
-    GstElement *scale = gst_element_factory_make("videoscale", nullptr);
-    GstElement *filter = gst_element_factory_make("capsfilter", nullptr);
-    if (!scale || !filter) {
-        qCDebug(lcMedia) << "no videoscale: full-screen pictures stay at their own size";
-        gst_object_unref(bin);
-        if (scale)
-            gst_object_unref(gst_object_ref_sink(scale));
-        if (filter)
-            gst_object_unref(gst_object_ref_sink(filter));
-        return sink;
-    }
-    gst_bin_add_many(GST_BIN(bin), scale, filter, sink, nullptr);
-    gst_element_link_many(scale, filter, sink, nullptr);
-    GstPad *input = gst_element_get_static_pad(scale, "sink");
-    gst_element_add_pad(bin, gst_ghost_pad_new("sink", input));
-    gst_object_unref(input);
-    m_scaleFilter.reset(GST_ELEMENT(gst_object_ref(filter)));
-    return bin;
-}
-
-void OverlayVideoOutput::scaleTo(const QSize &size)
-{
-    if (!m_scaleFilter || size.isEmpty() || size == m_scaledTo)
-        return;
-    m_scaledTo = size;
-    GstCaps *caps = gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT,
-                                        size.height(), "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
-    g_object_set(m_scaleFilter.get(), "caps", caps, nullptr);
-    gst_caps_unref(caps);
+    return convertingSink(sink);
 }
 
 void OverlayVideoOutput::show(QWidget *window, const QPoint &origin, const QSize &size)
@@ -115,7 +78,6 @@ void OverlayVideoOutput::show(QWidget *window, const QPoint &origin, const QSize
     m_shown = backdrop;
     if (!backdrop)
         return; // the sink goes on drawing into the hidden window
-    scaleTo(size);
     backdrop->place(QRect(origin, size));
     // Raised on every placing: what was shown in the window since (a GIF in
     // the view panel) would otherwise stay stacked above the video.
@@ -131,7 +93,6 @@ void OverlayVideoOutput::release()
         m_shown->hide();
     m_shown = nullptr;
     m_sink.reset();
-    m_scaleFilter.reset();
     QMutexLocker lock(&m_handleMutex);
     m_drawnInto = 0;
 }

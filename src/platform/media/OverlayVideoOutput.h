@@ -33,13 +33,9 @@ private:
     void drawInto(WId window);
     void expose();
     void onBackdropClosing(OverlayBackdrop *backdrop);
-    GstElement *withScaler(GstElement *sink);
-    void scaleTo(const QSize &size);
 
     QByteArray m_factory;
     ElementPtr m_sink; // the current stream's
-    ElementPtr m_scaleFilter; // sets the size pictures reach a sink that cannot scale
-    QSize m_scaledTo;
     QMutex m_handleMutex; // guards m_drawnInto, shared with the streaming thread
     WId m_drawnInto = 0;
     // Never shown: where the sink draws before it is shown and after its

@@ -16,6 +16,7 @@
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
 #include "platform/SettingsStore.h"
+#include "platform/TerminationWatch.h"
 #include "player/PlayerController.h"
 #include "player/video/AviWin.h"
 #include "search/ConfFavoritesDialog.h"
@@ -101,6 +102,18 @@ int runApplication(int argc, char *argv[])
     if (playStartFile)
         form.player().PlayBtnClick();
     const auto mediaKeys = publishMediaKeys(form.remotePlayer(), QDBusConnection::sessionBus());
+
+    // Logout ends the program without the exit question (which would hold
+    // the session up): straight out of the event loop once saved.
+    platform::TerminationWatch logout;
+    QObject::connect(&logout, &platform::TerminationWatch::terminationRequested, &form, [&form] {
+        try {
+            form.endSession();
+        } catch (const std::exception &error) {
+            qCDebug(lcStart) << "settings not saved at logout:" << error.what();
+        }
+        QCoreApplication::exit(0);
+    });
 
     return app.exec();
 }

@@ -20,6 +20,7 @@
 #include "fileops/RenameDialog.h"
 #include "options/OptForm.h"
 #include "platform/SettingsStore.h"
+#include "platform/TerminationWatch.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "player/PlayerController.h"
@@ -132,6 +133,18 @@ int runApplication(int argc, char *argv[])
                              form.launches().open(readStartParameter(later, folder));
                          });
     }
+
+    // Logout ends the program without the exit question (which would hold
+    // the session up): straight out of the event loop once saved.
+    platform::TerminationWatch logout;
+    QObject::connect(&logout, &platform::TerminationWatch::terminationRequested, &form, [&form] {
+        try {
+            form.endSession();
+        } catch (const std::exception &error) {
+            qCDebug(lcStart) << "settings not saved at logout:" << error.what();
+        }
+        QCoreApplication::exit(0);
+    });
 
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include "browse/DirectoryListBox.h"
 #include "browse/FileListBox.h"
 #include "controls/ComboBox98.h"
+#include "controls/FlashLabel.h"
 #include "core/CommandTable.h"
 #include "fileops/FileOpsController.h"
 #include "options/ConsoleController.h"
@@ -31,7 +32,10 @@
 #include "player/PlayerController.h"
 #include "player/PlayerWidgets.h"
 #include "player/PositionDisplay.h"
+#include "player/resume/ResumePositions.h"
 #include "player/video/AviWin.h"
+#include "player/volume/PlayerVolume.h"
+#include "player/volume/VolumePopup.h"
 #include "search/FavoritesController.h"
 #include "search/FindController.h"
 #include "search/FindForm.h"
@@ -168,6 +172,11 @@ void TMusicForm::composePlayer(CommandTable &commands)
         *m_mediaPlayer);
     m_player->setCdDescriptions(m_cdDescriptions.get());
     m_player->setCdDriveOf([](const QString &file) { return media::audioDiscFolders().deviceFor(file); });
+    m_resume = std::make_unique<ResumePositions>(ResumePositions::defaultFile());
+    m_player->setResumePositions(m_resume.get());
+    m_volume = new PlayerVolume(m_settings, *m_mediaPlayer, this);
+    m_volume->restore();
+    m_volume->watchWheel(m_ui->timeDisplay);
 
     PlayerController *p = m_player;
     connect(m_ui->positionTimer, &QTimer::timeout, p, &PlayerController::Timer1Timer);
@@ -237,8 +246,16 @@ void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
                  if (m_views)
                      m_views->applyImageOptions();
              },
+         .applyAudioOptions = [this] { m_player->applyAudioOptions(); },
          .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); },
-         .setLeftDragOut = [this](bool out) { m_browse->setLeftDragOut(out); }},
+         .setLeftDragOut = [this](bool out) { m_browse->setLeftDragOut(out); },
+         .showVolumePopup =
+             [this] {
+                 if (!m_volumePopup)
+                     m_volumePopup = new VolumePopup(*m_volume, this);
+                 QWidget *button = m_ui->volumeButton;
+                 m_volumePopup->popUpBeside(button->isVisible() ? button : static_cast<QWidget *>(m_ui->timeDisplay));
+             }},
         this);
     m_mediaLayer = new media::MediaLayer({}, this);
     m_console = new ConsoleController({.settings = m_settings,
@@ -323,8 +340,9 @@ void TMusicForm::FormCreate()
     m_browse->selectStartDrives();
     m_browse->restoreFolders();
 
-    // Timer intervals from the settings.
+    // Timer intervals and the sound levelling from the settings.
     m_player->applyTimerIntervals();
+    m_player->applyAudioOptions();
 
     // Which tabs of the page controls are shown.
     applyPageTabs(*m_ui, m_settings);
@@ -439,6 +457,29 @@ void TMusicForm::closeEvent(QCloseEvent *event)
 
 bool TMusicForm::FormCloseQuery()
 {
+    collectWindowSettings();
+
+    bool canClose = true;
+    if (m_settings.ConfirmExit && !m_skipExitQuestion)
+        canClose = prompt(this, QStringLiteral("Dear user,"), QStringLiteral("Do you want to quit Sonavex?"),
+                          PromptIcon::Question, PromptButtons::OkCancel);
+
+    // Saved in every case, also when the user has just cancelled.
+    collectSettings();
+    SaveSettings(m_context.store, m_context.noParams, m_settings, m_context.lists);
+    return canClose;
+}
+
+void TMusicForm::endSession()
+{
+    FormClose();
+    collectWindowSettings();
+    collectSettings();
+    SaveSettings(m_context.store, m_context.noParams, m_settings, m_context.lists);
+}
+
+void TMusicForm::collectWindowSettings()
+{
     m_settings.Panel1 = !m_ui->toolbar->isHidden();
     m_settings.Panel2 = !m_ui->favoritesBar->isHidden();
     m_settings.Panel3 = !m_ui->positionPanel->isHidden();
@@ -453,16 +494,6 @@ bool TMusicForm::FormCloseQuery()
         else
             m_settings.wsLastSaved = wssNormal;
     }
-
-    bool canClose = true;
-    if (m_settings.ConfirmExit && !m_skipExitQuestion)
-        canClose = prompt(this, QStringLiteral("Dear user,"), QStringLiteral("Do you want to quit Sonavex?"),
-                          PromptIcon::Question, PromptButtons::OkCancel);
-
-    // Saved in every case, also when the user has just cancelled.
-    collectSettings();
-    SaveSettings(m_context.store, m_context.noParams, m_settings, m_context.lists);
-    return canClose;
 }
 
 void TMusicForm::collectSettings()
@@ -470,6 +501,7 @@ void TMusicForm::collectSettings()
     m_settings.LastDirectory = m_ui->leftFolders->directory();
     m_settings.CopyPath = m_ui->rightFolders->directory();
     m_player->storeDeviceType();
+    m_volume->store();
     m_settings.Filter = m_browse->filterIndex();
     m_settings.MainLeft = x();
     m_settings.MainTop = y();

@@ -23,6 +23,9 @@ class ViewController;
 class FileOpsController;
 class FileListPlayList;
 class PlayerController;
+class PlayerVolume;
+class ResumePositions;
+class VolumePopup;
 class RemotePlayer;
 class MediaViewsController;
 class TAviWin;
@@ -65,6 +68,9 @@ public:
     void FormActivate();
     bool FormCloseQuery();
     void FormClose();
+    // The session ends (logout): saved as at a confirmed exit, without
+    // asking. Throws platform::SettingsWriteError.
+    void endSession();
 
     void Exit3Click();
     // Closes as Exit does, without the exit question.
@@ -102,6 +108,7 @@ private:
     void composeFileOps(CommandTable &commands);
     void composeOptionsAndConsole(CommandTable &commands);
     void composeDesktop(CommandTable &commands);
+    void collectWindowSettings();
     void collectSettings();
     void applyWindowState();
     void placeWindow();
@@ -119,6 +126,9 @@ private:
     media::MediaDevice *m_mediaPlayer = nullptr;
     std::unique_ptr<FileListPlayList> m_playList;
     PlayerController *m_player = nullptr;
+    PlayerVolume *m_volume = nullptr;
+    std::unique_ptr<ResumePositions> m_resume;
+    VolumePopup *m_volumePopup = nullptr;
     RemotePlayer *m_remote = nullptr;
     std::unique_ptr<CdDescriptionFile> m_cdDescriptions;
     TAviWin *m_videoWindow = nullptr;

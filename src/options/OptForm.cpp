@@ -264,7 +264,13 @@ QWidget *TOptForm::buildAdvanced()
     check(more, "ShowFloppy", QStringLiteral("show &Floppy drives"), "ShowFloppy");
     check(more, "ShowMMConsole", QStringLiteral("show Console window"), "ShowMMConsole");
     check(more, "SaveHistory", QStringLiteral("save &history"), "SaveHistory", false);
+    check(more, "Gapless", QStringLiteral("Play the next item without a &gap"), "Gapless");
     grid->addWidget(more, 2, 1);
+
+    QGroupBox *replayGain = radioGroup(page, "ReplayGain", QStringLiteral("ReplayGain:"),
+                                       {QStringLiteral("off"), QStringLiteral("track"), QStringLiteral("album")}, 3,
+                                       "ReplayGain");
+    grid->addWidget(replayGain, 3, 0, 1, 2);
     return page;
 }
 
@@ -306,6 +312,15 @@ QWidget *TOptForm::buildOthers()
     cd->layout()->addWidget(iniLabel);
     cd->layout()->addWidget(CDPLAYINI);
     column->addWidget(cd);
+
+    auto *resume = new QGroupBox(QStringLiteral("Resume:"), page);
+    auto *resumeGrid = new QGridLayout(resume);
+    tighten(resumeGrid);
+    numberField(resume, resumeGrid, 0, "ResumeLonger", QStringLiteral("&Resume items longer than"), 4, false,
+                "ResumeLonger");
+    resumeGrid->addWidget(new QLabel(QStringLiteral("min"), resume), 0, 2);
+    resumeGrid->setColumnStretch(3, 1);
+    column->addWidget(resume);
 
     QGroupBox *console = group(page, QStringLiteral("MM Console:"));
     check(console, "ClearConsole", QStringLiteral("Clear console &window before each command execution"),

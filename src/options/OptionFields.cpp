@@ -56,6 +56,9 @@ const std::vector<OptionField> &optionFields()
         {"ExitAfterLast", C::Check, &S::ExitAfterLast},
         {"ConfirmStopPlaying", C::Check, &S::ConfirmStopPlaying},
         {"SaveHistory", C::Check, &S::SaveHistory},
+        {"ResumeLonger", C::Number, &S::ResumeLonger},
+        {"Gapless", C::Check, &S::Gapless},
+        {"ReplayGain", C::Choice, &S::ReplayGain},
     };
     return fields;
 }

@@ -13,7 +13,7 @@ namespace sonavex {
 OptionsController::OptionsController(const OptionsBundle &bundle, QObject *parent) : QObject(parent), m_b(bundle)
 {
     if (!m_b.showVolumeControl)
-        m_b.showVolumeControl = [](const QString &program) { platform::showVolumeControl(program); };
+        m_b.showVolumeControl = [](const QString &program) { return platform::showVolumeControl(program); };
 }
 
 void OptionsController::bind(CommandTable &commands)
@@ -37,6 +37,8 @@ void OptionsController::applyOptions()
         m_b.applyTimerIntervals();
     if (m_b.applyPictureOptions)
         m_b.applyPictureOptions();
+    if (m_b.applyAudioOptions)
+        m_b.applyAudioOptions();
     const int console = m_b.leftPages->indexOf(m_b.consolePage);
     if (m_b.leftPages->isTabVisible(console) != s.ShowMMConsole)
         m_b.leftPages->setTabVisible(console, s.ShowMMConsole);
@@ -54,7 +56,8 @@ void OptionsController::applyDragModes()
 
 void OptionsController::VolumeBtnClick()
 {
-    m_b.showVolumeControl(m_b.settings.Volumer);
+    if (!m_b.showVolumeControl(m_b.settings.Volumer) && m_b.showVolumePopup)
+        m_b.showVolumePopup();
 }
 
 } // namespace sonavex

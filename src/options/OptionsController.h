@@ -25,10 +25,14 @@ struct OptionsBundle {
     QWidget *consolePage = nullptr; // "MMConsole"
     std::function<void()> applyTimerIntervals;
     std::function<void()> applyPictureOptions;
+    std::function<void()> applyAudioOptions = {}; // ReplayGain
     std::function<void(bool automatic)> setLeftDragMode; // within the window
     std::function<void(bool out)> setLeftDragOut = {};   // out to other programs
-    // Shows the volume control program; the desktop's own when empty.
-    std::function<void(const QString &program)> showVolumeControl = {};
+    // Shows the volume control program; the desktop's own when empty. False
+    // when there is no such program.
+    std::function<bool(const QString &program)> showVolumeControl = {};
+    // The player's own volume slider, for when there is no program.
+    std::function<void()> showVolumePopup = {};
 };
 
 // The Options dialog and the volume control commands of the main window.

@@ -30,16 +30,17 @@ VolumeControlDesktop defaultVolumeControlDesktop()
     return {isFile, raiseTopLevelWindow, [](const QString &program) { return QProcess::startDetached(program, {}); }};
 }
 
-void showVolumeControl(const QString &program, const VolumeControlDesktop &desktop)
+bool showVolumeControl(const QString &program, const VolumeControlDesktop &desktop)
 {
     if (program.isEmpty() || !desktop.exists(program)) {
         qCDebug(lcPlatform) << "no volume control program at" << program;
-        return;
+        return false;
     }
     if (desktop.raiseWindow(QStringLiteral("Volume Control")))
-        return;
+        return true;
     if (!desktop.start(program))
         qCDebug(lcPlatform) << "could not start" << program;
+    return true;
 }
 
 } // namespace sonavex::platform

@@ -20,8 +20,8 @@ struct VolumeControlDesktop {
 VolumeControlDesktop defaultVolumeControlDesktop();
 
 // Brings the running volume control ("Volume Control") to the front, else
-// starts `program`. A missing program does nothing; a failed start is
-// ignored. Nothing is reported to the user.
-void showVolumeControl(const QString &program, const VolumeControlDesktop &desktop = defaultVolumeControlDesktop());
+// starts `program`. A missing program does nothing and answers false; a
+// failed start is ignored. Nothing is reported to the user.
+bool showVolumeControl(const QString &program, const VolumeControlDesktop &desktop = defaultVolumeControlDesktop());
 
 } // namespace sonavex::platform

@@ -20,6 +20,7 @@
 #include "player/PlayerLog.h"
 #include "player/PlayerTimers.h"
 #include "player/TimeText.h"
+#include "player/resume/ResumePositions.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -78,6 +79,8 @@ PlayerController::PlayerController(Settings &settings, media::MediaDevice &devic
     m_w.positionBar->setSingleStep(1);
     m_w.positionBar->setPageStep(1);
     m_position.connectScrollBar(this);
+    connect(&m_device, &media::MediaDevice::queuedStarted, this, &PlayerController::onQueuedStarted);
+    connect(&m_device, &media::MediaDevice::queuedNextWanted, this, &PlayerController::onQueuedNextWanted);
 }
 
 PlayerController::~PlayerController() = default;
@@ -126,11 +129,19 @@ void PlayerController::setAppReady(bool ready)
 void PlayerController::setDragging(bool dragging)
 {
     m_dragging = dragging;
+    // The held end must not be passed by a queued item.
+    if (dragging)
+        dropQueued();
 }
 
 void PlayerController::setShuffleDraw(ShuffleRound::Draw draw)
 {
     m_shuffle = ShuffleRound(std::move(draw));
+}
+
+void PlayerController::setResumePositions(ResumePositions *positions)
+{
+    m_resume = positions;
 }
 
 void PlayerController::applyTimerIntervals()
@@ -150,6 +161,13 @@ void PlayerController::applyTimerIntervals()
         if (running)
             runTimer(timer);
     }
+}
+
+void PlayerController::applyAudioOptions()
+{
+    const int mode = std::clamp(m_settings.ReplayGain, 0, 2);
+    if (m_device.setReplayGain(media::ReplayGain(mode)) != media::NoError)
+        qCDebug(lcPlayer) << "the device has no ReplayGain";
 }
 
 void PlayerController::restoreDeviceType()
@@ -180,7 +198,27 @@ void PlayerController::closeDeviceForExit()
     // A CD left playing by the drive goes on after the program ends.
     if (m_settings.StopCDexit && m_state.IsCDTrack && m_state.playState == PlayState::Started)
         m_device.stop();
+    leaveItem();
     m_device.close();
+}
+
+void PlayerController::leaveItem()
+{
+    m_queued.clear(); // the device drops it as it stops or closes
+    const QString item = std::exchange(m_itemInPlay, QString());
+    if (!m_resume || item.isEmpty() || !m_device.isOpen() || m_device.timeFormat() != TimeFormat::Milliseconds)
+        return;
+    m_resume->leave(item, m_device.position(), m_device.length(), m_settings.ResumeLonger);
+}
+
+// Before play starts: a long item left before goes back to where it was.
+void PlayerController::resumeItem()
+{
+    if (!m_resume || m_device.timeFormat() != TimeFormat::Milliseconds)
+        return;
+    const qint64 start = m_resume->startOf(m_state.CurrentFile, m_device.length(), m_settings.ResumeLonger);
+    if (start > 0)
+        m_device.seek(start);
 }
 
 bool PlayerController::selectedFileExists() const
@@ -234,6 +272,7 @@ void PlayerController::StopBtnClick(StopOrigin origin)
     }
     if (m_state.playState != PlayState::Started)
         return;
+    leaveItem();
     m_device.stop();
     if (origin == StopOrigin::Transport && m_settings.AutoEject && m_state.IsCDTrack
         && m_device.capabilities().canEject)
@@ -260,6 +299,7 @@ void PlayerController::closeForFileCommand()
     if (m_state.playState != PlayState::Started)
         return;
     m_state.playState = PlayState::Idle;
+    leaveItem();
     m_device.close();
     disableItemTimers();
 }
@@ -276,6 +316,7 @@ void PlayerController::ApplyDeviceType()
 
 void PlayerController::OpenAndPlay()
 {
+    leaveItem();
     m_device.close();
     m_state.playState = PlayState::Idle;
     QString deviceFile = m_state.CurrentFile;
@@ -343,6 +384,12 @@ void PlayerController::OpenAndPlay()
         break;
     }
 
+    m_playsOfItem = 1;
+    if (!m_state.IsCDTrack) {
+        resumeItem();
+        // Handed over before play: a short file may be read to its end at once.
+        queueGapless();
+    }
     if (const media::MediaError playError = m_device.play(); playError != media::NoError) {
         qCDebug(lcPlayer) << "play failed, skip-bad decides" << m_state.CurrentFile << media::errorText(playError);
         setTimer(m_w.skipBadTimer, m_settings.SkipBadAfter, m_settings.SkipBad);
@@ -350,6 +397,22 @@ void PlayerController::OpenAndPlay()
         return;
     }
 
+    announceStart();
+    m_state.playState = PlayState::Started;
+    if (!m_state.IsCDTrack)
+        m_itemInPlay = m_state.CurrentFile;
+    setTimer(m_w.positionTimer, m_settings.TimeRefreshRate, true);
+    m_state.PlayStartPosition = m_device.position();
+    if (!m_state.IsCDTrack && m_state.PlayStartPosition > 0)
+        m_position.ShowPosition(); // a resumed item shows where it starts at once
+    setTimer(m_w.introTimer, m_settings.IntroLength, m_settings.IntroPlay);
+    setTimer(m_w.skipBadTimer, m_settings.SkipBadAfter, m_settings.SkipBad);
+    m_w.slideTimer->stop();
+}
+
+// The window, the task bar and the history show what has started to sound.
+void PlayerController::announceStart()
+{
     const QString line = playingLine();
     QString detail;
     if (m_state.IsCDTrack) {
@@ -362,14 +425,6 @@ void PlayerController::OpenAndPlay()
     Q_EMIT idleStatusTextChanged(line);
     Q_EMIT statusTextChanged(line);
     Q_EMIT captionChanged(QStringLiteral("%1 - %2").arg(QLatin1String(buildinfo::ApplicationTitle), detail));
-
-    m_state.playState = PlayState::Started;
-    m_playsOfItem = 1;
-    setTimer(m_w.positionTimer, m_settings.TimeRefreshRate, true);
-    m_state.PlayStartPosition = m_device.position();
-    setTimer(m_w.introTimer, m_settings.IntroLength, m_settings.IntroPlay);
-    setTimer(m_w.skipBadTimer, m_settings.SkipBadAfter, m_settings.SkipBad);
-    m_w.slideTimer->stop();
 }
 
 // Opens the disc for the track at `trackIndex` and moves to the track's

@@ -19,6 +19,7 @@ class PlayList;
 class MediaViews;
 class CdDescriptionSource;
 class CommandTable;
+class ResumePositions;
 namespace media {
 class MediaDevice;
 }
@@ -52,15 +53,20 @@ public:
     void setDragging(bool dragging);
     // Draws the shuffle order (tests make it predictable).
     void setShuffleDraw(ShuffleRound::Draw draw);
+    // Where long items were left; until set, every item plays from its start.
+    void setResumePositions(ResumePositions *positions);
 
     // Start and exit of the main window.
     // Also after the Options dialog closes with OK: a running timer whose
     // interval changes restarts its period, the others are left alone.
     void applyTimerIntervals();
+    // ReplayGain for the items opened from now on. At start and after OK.
+    void applyAudioOptions();
     void restoreDeviceType();     // deviceTypeBox shows DeviceType; not applied
     void storeDeviceType();       // DeviceType from deviceTypeBox, before saving
     void restoreModeButtons();
     void armAutoStart();
+    // Also at logout: the item in play is left as at Stop.
     void closeDeviceForExit();
 
     // Transport.
@@ -126,7 +132,22 @@ private:
     void disableItemTimers();
     void selectItem(int index, bool forceChange);
     void moveOn(const PlayOrder &order, bool wrapped);
+    NextItem takeNext(const PlayOrder &order);
+    void goTo(const NextItem &next, bool wrapped);
+    PlayOrder runOrder() const;
+    void announceStart();
+    // Gapless play: the sound file that is to follow the item in play, and
+    // handing it to the device; the queued file taking over.
+    bool gaplessAllowed() const;
+    QString gaplessFollower(const QStringList &ahead);
+    void queueGapless(bool evenUnchanged = false);
+    void dropQueued();
+    void onQueuedStarted(const QString &element);
+    void onQueuedNextWanted(const QString &after);
     bool restartItem();
+    // Play leaves the item the device has open: a long one keeps its place.
+    void leaveItem();
+    void resumeItem();
 
     Settings &m_settings;
     media::MediaDevice &m_device;
@@ -138,12 +159,16 @@ private:
     ShuffleRound m_shuffle;
     MediaViews *m_views;
     CdDescriptionSource *m_cd = nullptr;
+    ResumePositions *m_resume = nullptr;
+    QString m_itemInPlay; // the file the device has open and plays; empty for none and CD tracks
     std::function<QString(const QString &)> m_cdDriveOf;
     QString m_deviceType;
     bool m_appReady = false;
     bool m_dragging = false;
     bool m_endHandled = false;
     int m_playsOfItem = 0; // plays of the item in play so far, for "repeat N times"
+    QStringList m_queued;   // the files handed to the device to follow without a gap, in order
+    bool m_takingQueued = false; // selecting the queued item opens nothing
 };
 
 } // namespace sonavex

@@ -15,12 +15,15 @@ namespace sonavex {
 
 void PlayerController::SelectionAutoPlay()
 {
+    if (m_takingQueued)
+        return;
     if (!m_appReady || m_list.echoText().isEmpty() || !m_settings.AutoPlay || !selectedFileExists())
         return;
     m_state.CurrentFile = m_list.selectedPath();
     setBlinking(false);
-    // The item in play sounds on until the delayed open closes it.
+    // The item in play sounds on until the delayed open closes it; nothing follows it.
     disableItemTimers();
+    dropQueued();
     if (m_state.CyclePausePending) {
         m_w.timeDisplay->setText(QStringLiteral("Pause..."));
         m_w.openDelayTimer->setInterval(m_settings.CyclePause);
@@ -60,10 +63,15 @@ void PlayerController::Timer1Timer()
 
     if (m_dragging)
         return;
+    // Modes and the list may have changed what follows.
+    queueGapless();
     if (!itemHasEnded()) {
         m_endHandled = false;
         return;
     }
+    // The queued file takes over by itself.
+    if (!m_device.queuedElement().isEmpty())
+        return;
     // A failed repeat is tried again at the next tick.
     if (m_settings.AutoRepeat) {
         restartItem();
@@ -100,7 +108,12 @@ bool PlayerController::restartItem()
 
 void PlayerController::PlayNextItem(bool wrapped)
 {
-    moveOn({m_settings.AutoDown, m_settings.AutoLoop, m_settings.ReverseOrder, m_settings.ExitAfterLast}, wrapped);
+    moveOn(runOrder(), wrapped);
+}
+
+PlayOrder PlayerController::runOrder() const
+{
+    return {m_settings.AutoDown, m_settings.AutoLoop, m_settings.ReverseOrder, m_settings.ExitAfterLast};
 }
 
 void PlayerController::Timer3Timer()
@@ -146,18 +159,27 @@ void PlayerController::Timer6Timer()
 
 void PlayerController::moveOn(const PlayOrder &order, bool wrapped)
 {
+    goTo(takeNext(order), wrapped);
+}
+
+// Where play goes after the selected item; in shuffle play that item counts
+// as played from now on.
+NextItem PlayerController::takeNext(const PlayOrder &order)
+{
     const int selected = m_list.selectedIndex();
-    NextItem next;
     if (m_settings.Shuffle) {
         QStringList paths;
         for (int k = 0; k < m_list.count(); ++k)
             paths.append(m_list.itemPath(k));
-        next = m_shuffle.next(paths, m_list.readSerial(), selected, order);
-    } else {
-        m_shuffle.reset();
-        next = nextInListOrder(selected, m_list.count(), order);
+        return m_shuffle.next(paths, m_list.readSerial(), selected, order);
     }
+    m_shuffle.reset();
+    return nextInListOrder(selected, m_list.count(), order);
+}
 
+void PlayerController::goTo(const NextItem &next, bool wrapped)
+{
+    const int selected = m_list.selectedIndex();
     switch (next.kind) {
     case NextItem::Stay:
         break;

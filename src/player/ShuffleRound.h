@@ -25,11 +25,21 @@ public:
     // The item at `selected` of `paths` (full paths) has played; where play
     // goes next. `readSerial` tells one reading of the list from the next.
     NextItem next(const QStringList &paths, quint64 readSerial, int selected, const PlayOrder &order);
+    // The item next() would move on to within the round after the one at
+    // `selected` and then those `ahead` (paths drawn by earlier peeks, in
+    // order), without playing any; next() then draws the same while they
+    // stay unplayed. Answers Stay where next() would end or begin a round.
+    NextItem peek(const QStringList &paths, quint64 readSerial, int selected, const PlayOrder &order,
+                  const QStringList &ahead = {});
 
 private:
+    QList<int> unplayedAfter(const QStringList &paths, const QSet<QString> &played, int selected) const;
+    int drawFrom(const QStringList &paths, const QList<int> &unplayed);
+
     Draw m_draw;
     QSet<QString> m_played;
     quint64 m_readSerial = 0;
+    QStringList m_drawn; // drawn ahead by peek(), in order, not yet played
 };
 
 } // namespace sonavex

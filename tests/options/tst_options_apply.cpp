@@ -25,6 +25,8 @@ struct ApplyRig {
     QWidget *console = new QWidget;
     QStringList applied;
     QString volumeProgram;
+    bool programFound = true;
+    int popups = 0;
     OptionsController controller{{.settings = settings,
                                   .OptForm = &form,
                                   .leftFolders = &left,
@@ -36,7 +38,12 @@ struct ApplyRig {
                                   .setLeftDragMode =
                                       [this](bool automatic) { applied << (automatic ? "drag auto" : "drag manual"); },
                                   .setLeftDragOut = [this](bool out) { applied << (out ? "drag out" : "no drag out"); },
-                                  .showVolumeControl = [this](const QString &program) { volumeProgram = program; }}};
+                                  .showVolumeControl =
+                                      [this](const QString &program) {
+                                          volumeProgram = program;
+                                          return programFound;
+                                      },
+                                  .showVolumePopup = [this] { ++popups; }}};
     CommandTable commands;
 
     ApplyRig()
@@ -148,6 +155,11 @@ private Q_SLOTS:
         r.settings.Volumer = "/usr/bin/pavucontrol-qt";
         r.commands.run("VolumeBtnClick");
         QCOMPARE(r.volumeProgram, "/usr/bin/pavucontrol-qt");
+        QCOMPARE(r.popups, 0);
+        // Without the program the player's own slider shows.
+        r.programFound = false;
+        r.commands.run("VolumeBtnClick");
+        QCOMPARE(r.popups, 1);
     }
 };
 

@@ -54,7 +54,7 @@ private Q_SLOTS:
                 log << "start " + program;
                 return false; // a failed start is ignored
             }};
-        showVolumeControl("/opt/mixer", desktop);
+        QCOMPARE(showVolumeControl("/opt/mixer", desktop), exists);
         QCOMPARE(log, done);
     }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace sonavex::test {
 
@@ -45,6 +46,24 @@ public:
         m_position = m_length;
         m_mode = media::Mode::Stopped;
     }
+    // Play reaches the end of the medium and the queued file takes over, as
+    // a gapless stream does: "~name" goes to the trace.
+    bool playIntoQueued()
+    {
+        if (m_queued.isEmpty())
+            return false;
+        const QString element = std::exchange(m_queued, QString());
+        record(QStringLiteral("takes over %1").arg(QFileInfo(element).fileName()));
+        if (trace)
+            trace->append("~" + QFileInfo(element).completeBaseName());
+        m_element = element;
+        m_medium = media.value(QFileInfo(element).completeBaseName());
+        m_position = 0;
+        m_length = m_medium.length;
+        m_mode = media::Mode::Playing;
+        Q_EMIT queuedStarted(element);
+        return true;
+    }
 
     media::MediaError open(const QString &element, const QString &deviceType) override
     {
@@ -70,6 +89,7 @@ public:
     }
     media::MediaError close() override
     {
+        m_queued.clear();
         if (m_open)
             record(QStringLiteral("close"));
         m_open = false;
@@ -91,6 +111,7 @@ public:
     media::MediaError stop() override
     {
         record(QStringLiteral("stop"));
+        m_queued.clear();
         if (!m_open)
             return m_error = media::PlaybackFailed;
         m_mode = media::Mode::Stopped;
@@ -170,6 +191,15 @@ public:
         record(QStringLiteral("eject"));
         return m_error = m_open ? media::NoError : media::DeviceNotOpen;
     }
+    media::MediaError queueNext(const QString &element) override
+    {
+        record(element.isEmpty() ? QStringLiteral("unqueue") : "queue " + QFileInfo(element).fileName());
+        if (!m_open)
+            return m_error = media::DeviceNotOpen;
+        m_queued = element;
+        return m_error = media::NoError;
+    }
+    QString queuedElement() const override { return m_queued; }
     media::MediaError lastError() const override { return m_error; }
 
 private:
@@ -177,6 +207,7 @@ private:
 
     FakeMedium m_medium;
     QString m_element, m_type;
+    QString m_queued;
     bool m_open = false;
     qint64 m_position = 0;
     double m_volume = 1.0;

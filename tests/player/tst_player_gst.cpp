@@ -24,6 +24,7 @@ class TestPlayerGst : public QObject {
 private Q_SLOTS:
     void threeFilesPlayInListOrder();
     void thirdCdTrackPlaysTrackThree();
+    void threeFilesFollowWithoutAGap();
 };
 
 void TestPlayerGst::threeFilesPlayInListOrder()
@@ -78,6 +79,54 @@ void TestPlayerGst::threeFilesPlayInListOrder()
     QCOMPARE(files.itemIndex(), 2);
     QCOMPARE(player.state().playState, PlayState::Started);
     QCOMPARE(parts.label.text(), "00:00 of 00:00");
+}
+
+// With gapless play the delayed open never comes: each file takes over from
+// the one before in the same stream, and the window follows each.
+void TestPlayerGst::threeFilesFollowWithoutAGap()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+        const int made = QProcess::execute("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", dir.filePath(name),
+                                                   "synth", "0.3", "sine", "440"});
+        if (made != 0)
+            QSKIP("sox is missing: cannot make the WAV files");
+    }
+    Settings settings;
+    settings.AutoPlay = true;
+    settings.AutoDown = true;
+    settings.Gapless = true;
+    settings.PlayDelay = 600000; // a delayed open would never come in time
+    settings.TimeRefreshRate = 50;
+
+    test::PlayerParts parts;
+    FileListBox files(&parts.window);
+    QLineEdit edit1(&parts.window);
+    files.setEcho(&edit1);
+    files.setMask("*.wav");
+    files.setDirectory(dir.path());
+    media::GstMediaDevice device;
+    FileListPlayList list(files, edit1);
+    PlayerController player(settings, device, list, parts.w);
+    parts.recordHistory(player);
+    connect(&edit1, &QLineEdit::textChanged, &player, &PlayerController::SelectionAutoPlay);
+    connect(&parts.timers[0], &QTimer::timeout, &player, &PlayerController::Timer1Timer);
+    QStringList playing;
+    connect(&player, &PlayerController::idleStatusTextChanged, [&](const QString &line) { playing << line; });
+    player.applyTimerIntervals();
+    player.setAppReady(true);
+
+    files.setItemIndex(0);
+    player.playSelectionAtOnce();
+    QTRY_VERIFY_WITH_TIMEOUT(playing.size() == 3 && device.position() > 0 && device.position() == device.length(),
+                             20000);
+    QVERIFY(playing.at(0).contains("a.wav"));
+    QVERIFY(playing.at(1).contains("b.wav"));
+    QVERIFY(playing.at(2).contains("c.wav"));
+    QCOMPARE(parts.history.item(0)->text(), dir.filePath("c.wav"));
+    QCOMPARE(files.itemIndex(), 2);
+    QVERIFY(!parts.timers[1].isActive());
+    QVERIFY(qAbs(device.length() - 300) <= 5);
 }
 
 // Track 3 of odd.cue starts 59 sectors (786 2/3 ms) in: a start rounded down

@@ -88,6 +88,10 @@ const std::vector<Field> &optionFields()
         {"AcceptDropped", &Settings::AcceptDropped, false},
         {"DropAction", &Settings::DropAction, 0},
         {"RepeatN", &Settings::RepeatN, 0},
+        {"Volume", &Settings::Volume, 100},
+        {"ResumeLonger", &Settings::ResumeLonger, 20, true},
+        {"Gapless", &Settings::Gapless, true},
+        {"ReplayGain", &Settings::ReplayGain, 0},
     };
     return fields;
 }

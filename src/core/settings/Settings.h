@@ -85,6 +85,10 @@ struct Settings {
     bool AcceptDropped = false;
     int DropAction = 0;
     int RepeatN = 0;
+    int Volume = 0; // the player's own output level, 0-100
+    bool Gapless = false; // play moving on by itself hands the next sound file over without a gap
+    int ReplayGain = 0;   // 0 off, 1 track gain, 2 album gain
+    int ResumeLonger = 0; // minutes; longer items resume where they were left, 0 = never
 
     // Never stored: folder list columns, applied when the Options dialog is confirmed.
     int ColumnsDir1 = 0;

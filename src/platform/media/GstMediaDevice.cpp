@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace sonavex::media {
 
 namespace {
@@ -100,6 +102,7 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
         return NoDecoder;
     auto stream =
         std::make_unique<Playbin>(element, mayShowPictures(type, element) ? videoOutput().makeSink() : nullptr, this);
+    stream->setReplayGain(m_replayGain);
     MediaError code = stream->preroll(OpenTimeoutMs);
     if (!code && !driverAccepts(type, stream->mediaType()))
         code = WrongDeviceType;
@@ -125,6 +128,11 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
     // A stream that breaks off while playing has reached the end of what can be played.
     connect(m_stream.get(), &Playbin::failed, this, [this] { reachEnd(false); });
     connect(m_stream.get(), &Playbin::durationChanged, this, &GstMediaDevice::onDurationChanged);
+    connect(m_stream.get(), &Playbin::nextFileStarted, this, &GstMediaDevice::startQueued);
+    connect(m_stream.get(), &Playbin::nextFileWanted, this, [this] {
+        if (!m_queued.isEmpty() && !m_stream->nextFilePending())
+            Q_EMIT queuedNextWanted(m_queued.last());
+    });
     m_format = TimeFormat::Milliseconds;
     m_mode = Mode::Stopped;
     showVideo();
@@ -133,6 +141,7 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
 
 MediaError GstMediaDevice::close()
 {
+    m_queued.clear();
     m_cd.reset();
     finishPlay(false);
     m_stream.reset();
@@ -173,6 +182,7 @@ MediaError GstMediaDevice::stop()
         m_stream->pause();
         finishPlay(false);
     }
+    dropQueued();
     m_mode = Mode::Stopped;
     return done(NoError);
 }
@@ -397,6 +407,13 @@ MediaError GstMediaDevice::setVolume(double volume)
     return done(NoError);
 }
 
+// Takes effect from the next item opened: the stream in play keeps its level.
+MediaError GstMediaDevice::setReplayGain(ReplayGain mode)
+{
+    m_replayGain = mode;
+    return done(NoError);
+}
+
 MediaError GstMediaDevice::discIdentity(quint32 &identity)
 {
     if (m_cd)
@@ -446,6 +463,7 @@ void GstMediaDevice::finishPlay(bool ok)
 
 void GstMediaDevice::reachEnd(bool ok)
 {
+    dropQueued();
     m_stream->pause();
     m_heldMs.reset();
     m_atEnd = true;
@@ -458,6 +476,53 @@ void GstMediaDevice::onDurationChanged()
     const qint64 duration = m_stream->durationNs();
     if (duration > 0)
         m_timeline.setLengthMs(duration / 1000000);
+}
+
+MediaError GstMediaDevice::queueNext(const QString &element)
+{
+    if (m_cd)
+        return done(UnsupportedFunction);
+    if (requireOpen())
+        return m_lastError;
+    if (!element.isEmpty()) {
+        if (m_caps.hasVideo)
+            return done(UnsupportedFunction);
+        const FileAttributeSet attributes = platform::attributesOf(element);
+        if (!attributes)
+            return done(FileNotFound);
+        if (attributes.testFlag(FileAttribute::Directory))
+            return done(NotMediaFile);
+    }
+    // A file not yet handed to the stream is replaced.
+    if (!m_queued.isEmpty() && m_stream->nextFilePending())
+        m_queued.removeLast();
+    if (!element.isEmpty())
+        m_queued.append(element);
+    m_stream->setNextFile(element);
+    return done(NoError);
+}
+
+void GstMediaDevice::dropQueued()
+{
+    m_queued.clear();
+    if (m_stream)
+        m_stream->setNextFile({});
+}
+
+// The stream goes on with the queued file: its own clock, length and end.
+void GstMediaDevice::startQueued()
+{
+    if (m_queued.isEmpty())
+        return;
+    const QString element = m_queued.takeFirst();
+    m_timeline = MediaTimeline();
+    m_timeline.setOriginNs(0);
+    m_timeline.setLengthMs(qMax<qint64>(m_stream->durationNs() / 1000000, 0));
+    m_atEnd = false;
+    m_heldMs.reset();
+    m_mode = Mode::Playing;
+    // Posted: the receiver may close the device, and this runs in the bus handler.
+    QMetaObject::invokeMethod(this, [this, element] { Q_EMIT queuedStarted(element); }, Qt::QueuedConnection);
 }
 
 VideoOutput &GstMediaDevice::videoOutput()

@@ -59,9 +59,12 @@ public:
     MediaError setAudioEnabled(bool on) override;
     MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
+    MediaError setReplayGain(ReplayGain mode) override;
     MediaError discIdentity(quint32 &identity) override;
     CdText discText() const override;
     std::optional<qint64> toMilliseconds(qint64 position) override;
+    MediaError queueNext(const QString &element) override;
+    QString queuedElement() const override { return m_queued.value(0); }
     MediaError lastError() const override;
     void pumpMessages() override;
 
@@ -77,6 +80,8 @@ private:
     void finishPlay(bool ok);
     void reachEnd(bool ok);
     void onDurationChanged();
+    void startQueued();
+    void dropQueued();
     VideoOutput &videoOutput();
     void showVideo();
 
@@ -96,6 +101,8 @@ private:
     QRect m_rect;
     bool m_fit = false;
     double m_volume = 1.0;
+    ReplayGain m_replayGain = ReplayGain::Off;
+    QStringList m_queued; // the files to follow without a gap, in order; only the last may be taken back
     MediaError m_lastError = NoError;
 };
 

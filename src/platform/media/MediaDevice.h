@@ -30,6 +30,9 @@ struct Capabilities {
     QString deviceType; // "WaveAudio", "Sequencer", "AVIVideo", "DigitalVideo", "CDAudio"
 };
 
+// Loudness levelling from the files' ReplayGain tags.
+enum class ReplayGain { Off = 0, Track = 1, Album = 2 };
+
 // The device type names the player may ask for; an empty name means AutoSelect.
 inline constexpr const char *AutoSelect = "";
 
@@ -107,6 +110,13 @@ public:
         return UnsupportedFunction;
     }
     virtual double volume() const { return 1.0; }
+    // ReplayGain for the items opened from now on, the peaks keeping the
+    // raised level from clipping; devices without it refuse.
+    virtual MediaError setReplayGain(ReplayGain mode)
+    {
+        Q_UNUSED(mode);
+        return UnsupportedFunction;
+    }
     // The inserted disc's identity ("info cdaudio identity"); only CD audio has one.
     virtual MediaError discIdentity(quint32 &identity)
     {
@@ -123,6 +133,20 @@ public:
     {
         return timeFormat() == TimeFormat::Milliseconds ? std::optional<qint64>(position) : std::nullopt;
     }
+    // Gapless play: the file `element` follows the sound item in play in the
+    // same stream, without a gap, when that ends; an empty one takes the
+    // queued file back. A file already handed to the stream follows all the
+    // same unless the device is stopped or closed; after queuedNextWanted,
+    // `element` follows the file that signal named. Devices without it, and
+    // items with video, refuse.
+    virtual MediaError queueNext(const QString &element)
+    {
+        Q_UNUSED(element);
+        return UnsupportedFunction;
+    }
+    // The first file that is to follow and has not started yet; empty for none.
+    // Play reaching its end, failing, stopping and closing drop it.
+    virtual QString queuedElement() const { return {}; }
     virtual MediaError lastError() const = 0;
     // Handles the messages the stream has posted so far without running the
     // event loop, so that a caller that blocks still sees play end.
@@ -132,6 +156,12 @@ Q_SIGNALS:
     // Completion notification of play and resume; `ok` is false when play was
     // interrupted or failed.
     void finished(bool ok);
+    // The queued file has started to sound and is now the open item: its
+    // length and position (from 0) are what the device reports from now on.
+    void queuedStarted(const QString &element);
+    // A queued file has been read through before it sounds (a short one):
+    // queueNext() now names the file to follow it, or none.
+    void queuedNextWanted(const QString &after);
 };
 
 } // namespace sonavex::media

@@ -4,6 +4,7 @@
 #include "platform/media/BusWatch.h"
 #include "platform/media/GstRuntime.h"
 #include "platform/media/MediaError.h"
+#include "platform/media/MediaLog.h"
 
 #include <gst/pbutils/missing-plugins.h>
 #include <gst/video/video.h>
@@ -12,10 +13,15 @@
 #include <QFile>
 
 #include <cstring>
+#include <utility>
 
 namespace sonavex::media {
 
 namespace {
+
+// How long the end of a stream waits for the owner to name the next file;
+// the audio sink still has about this much to play.
+constexpr int NextFileWaitMs = 200;
 
 // playbin's GstPlayFlags: video, audio, software volume and native video (the
 // video sinks convert pictures themselves and nothing scales them); no
@@ -124,6 +130,8 @@ void Playbin::build(const QByteArray &uri, GstElement *videoSink)
     g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
     if (!m_sourceDevice.isEmpty())
         g_signal_connect(playbin, "source-setup", G_CALLBACK(&Playbin::onSourceSetup), this);
+    else
+        g_signal_connect(playbin, "about-to-finish", G_CALLBACK(&Playbin::onAboutToFinish), this);
 
     m_bus.reset(gst_element_get_bus(playbin));
     m_watch = new BusWatch(BusPtr(GST_BUS(gst_object_ref(m_bus.get()))),
@@ -136,8 +144,73 @@ void Playbin::onSourceSetup(GstElement *, GstElement *source, gpointer self)
         g_object_set(source, "device", static_cast<Playbin *>(self)->m_sourceDevice.constData(), nullptr);
 }
 
+// Runs on a streaming thread: the new URI must be set before it returns, or
+// the pipeline goes to its end.
+void Playbin::onAboutToFinish(GstElement *playbin, gpointer self)
+{
+    auto *owner = static_cast<Playbin *>(self);
+    QMutexLocker lock(&owner->m_nextLock);
+    // The file handed over last has just been read through, possibly before
+    // the owner has seen it start: it is asked to name the next one, and
+    // given a moment to.
+    if (owner->m_nextUri.isEmpty() && owner->m_awaitingNext)
+        QMetaObject::invokeMethod(owner, &Playbin::nextFileWanted, Qt::QueuedConnection);
+    const int serial = owner->m_wakeSerial;
+    const QDeadlineTimer deadline(NextFileWaitMs);
+    while (owner->m_nextUri.isEmpty() && owner->m_awaitingNext && serial == owner->m_wakeSerial) {
+        if (!owner->m_nextNamed.wait(&owner->m_nextLock, deadline))
+            break;
+    }
+    if (owner->m_nextUri.isEmpty()) {
+        owner->m_drainedEarly = !owner->m_played;
+        return;
+    }
+    g_object_set(playbin, "uri", owner->m_nextUri.constData(), nullptr);
+    owner->m_nextUri.clear();
+    ++owner->m_handedOver;
+    owner->m_awaitingNext = true;
+}
+
+void Playbin::setNextFile(const QString &path)
+{
+    QByteArray uri;
+    if (!path.isEmpty()) {
+        GCharPtr converted(gst_filename_to_uri(platform::encodeName(path).constData(), nullptr));
+        uri = QByteArray(converted.get());
+    }
+    QMutexLocker lock(&m_nextLock);
+    m_nextUri = uri;
+    m_awaitingNext = false;
+    // A short file may have been read through while it prerolled: reading
+    // it again from where it stands asks for the next file once more.
+    const bool readAgain = !uri.isEmpty() && std::exchange(m_drainedEarly, false);
+    m_nextNamed.wakeAll();
+    lock.unlock();
+    if (readAgain)
+        seek(positionNs());
+}
+
+bool Playbin::nextFilePending()
+{
+    const QMutexLocker lock(&m_nextLock);
+    return !m_nextUri.isEmpty();
+}
+
+void Playbin::wakeNextWait()
+{
+    const QMutexLocker lock(&m_nextLock);
+    ++m_wakeSerial;
+    m_drainedEarly = false;
+    m_nextNamed.wakeAll();
+}
+
 Playbin::~Playbin()
 {
+    {
+        const QMutexLocker lock(&m_nextLock);
+        m_awaitingNext = false;
+    }
+    wakeNextWait();
     if (m_pipeline)
         gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
 }
@@ -220,8 +293,48 @@ qint64 Playbin::durationNs() const
     return duration;
 }
 
+void Playbin::setReplayGain(ReplayGain mode)
+{
+    if (!m_pipeline || mode == ReplayGain::Off)
+        return;
+    // rgvolume keeps the raised level below the file's peak; the limiter
+    // catches what files without peaks would still clip.
+    GError *raw = nullptr;
+    GstElement *filter = gst_parse_bin_from_description(
+        "audioconvert ! rgvolume name=replaygain ! rglimiter ! audioconvert", TRUE, &raw);
+    GErrorPtr error(raw);
+    if (!filter) {
+        qCDebug(lcMedia) << "no ReplayGain:" << (error ? error->message : "");
+        return;
+    }
+    ElementPtr volume(gst_bin_get_by_name(GST_BIN(filter), "replaygain"));
+    g_object_set(volume.get(), "album-mode", gboolean(mode == ReplayGain::Album), nullptr);
+    g_object_set(m_pipeline.get(), "audio-filter", filter, nullptr);
+}
+
+std::optional<double> Playbin::replayGainDb() const
+{
+    if (!m_pipeline)
+        return std::nullopt;
+    GstElement *rawFilter = nullptr;
+    g_object_get(m_pipeline.get(), "audio-filter", &rawFilter, nullptr);
+    if (!rawFilter)
+        return std::nullopt;
+    ElementPtr filter(rawFilter);
+    ElementPtr volume(gst_bin_get_by_name(GST_BIN(filter.get()), "replaygain"));
+    if (!volume)
+        return std::nullopt;
+    gdouble gain = 0;
+    g_object_get(volume.get(), "result-gain", &gain, nullptr);
+    return gain;
+}
+
 bool Playbin::play()
 {
+    {
+        const QMutexLocker lock(&m_nextLock);
+        m_played = true;
+    }
     return m_pipeline && gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
@@ -232,6 +345,8 @@ bool Playbin::pause()
 
 bool Playbin::seek(qint64 positionNs)
 {
+    // A flushing seek waits for the streaming threads.
+    wakeNextWait();
     return m_pipeline && gst_element_seek_simple(m_pipeline.get(), GST_FORMAT_TIME,
                                                  GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                                                  qMax<qint64>(positionNs, 0));
@@ -282,6 +397,16 @@ void Playbin::handleMessage(GstMessage *message)
     case GST_MESSAGE_DURATION_CHANGED:
         Q_EMIT durationChanged();
         break;
+    case GST_MESSAGE_STREAM_START: {
+        QMutexLocker lock(&m_nextLock);
+        const bool handedOver = m_handedOver > 0;
+        if (handedOver)
+            --m_handedOver;
+        lock.unlock();
+        if (handedOver)
+            Q_EMIT nextFileStarted();
+        break;
+    }
     default:
         break;
     }

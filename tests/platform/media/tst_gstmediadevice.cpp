@@ -43,6 +43,9 @@ private Q_SLOTS:
     void volumeHoldsForLaterItems();
     void resumeRightAfterSeek_data();
     void resumeRightAfterSeek();
+    void queuedFileFollowsInTheSameStream_data();
+    void queuedFileFollowsInTheSameStream();
+    void queueRefusals();
 
 private:
     std::unique_ptr<MediaFixtures> m_fixtures;
@@ -443,6 +446,64 @@ void TestGstMediaDevice::resumeRightAfterSeek()
     QCOMPARE(device.resume(), 0);
     QCOMPARE(device.mode(), Mode::Playing);
     QTRY_VERIFY_WITH_TIMEOUT(device.position() > 250, 3000);
+}
+
+void TestGstMediaDevice::queuedFileFollowsInTheSameStream_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("secondMs");
+    QTest::newRow("wave to flac") << "tone.wav" << "tone.flac" << 600;
+    QTest::newRow("mp3 to ogg") << "tone.mp3" << "tone.ogg" << 600;
+    QTest::newRow("flac to wave") << "tone.flac" << "tone.wav" << 600;
+    QTest::newRow("taken back") << "tone.wav" << "" << 0;
+}
+
+void TestGstMediaDevice::queuedFileFollowsInTheSameStream()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, secondMs);
+    GstMediaDevice device;
+    QCOMPARE(device.open(m_fixtures->path(first), QString()), 0);
+    const QString next = second.isEmpty() ? QString() : m_fixtures->path(second);
+    QCOMPARE(device.queueNext(m_fixtures->path("tone.wav")), 0);
+    QCOMPARE(device.queueNext(next), 0); // replaces it
+    QCOMPARE(device.queuedElement(), next);
+    QSignalSpy started(&device, &MediaDevice::queuedStarted);
+    QSignalSpy finished(&device, &MediaDevice::finished);
+    QCOMPARE(device.play(), 0);
+    if (next.isEmpty()) {
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(started.count(), 0);
+        return;
+    }
+    QVERIFY(started.wait(10000));
+    QCOMPARE(started.first().first().toString(), next);
+    QCOMPARE(finished.count(), 0); // the stream went on
+    QVERIFY(device.queuedElement().isEmpty());
+    QCOMPARE(device.mode(), Mode::Playing);
+    QVERIFY2(qAbs(device.length() - secondMs) <= 40, qPrintable(QString::number(device.length())));
+    QVERIFY(device.position() < device.length());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(device.position(), device.length());
+}
+
+void TestGstMediaDevice::queueRefusals()
+{
+    GstMediaDevice device;
+    QCOMPARE(device.queueNext(m_fixtures->path("tone.wav")), DeviceNotOpen);
+    QCOMPARE(device.open(m_fixtures->path("clip.avi"), QString()), 0);
+    QCOMPARE(device.queueNext(m_fixtures->path("tone.wav")), UnsupportedFunction);
+    QCOMPARE(device.open(m_fixtures->path("tone.wav"), QString()), 0);
+    QCOMPARE(device.queueNext(m_fixtures->path("missing.wav")), FileNotFound);
+    QVERIFY(device.queuedElement().isEmpty());
+    // Stopping drops it.
+    QCOMPARE(device.queueNext(m_fixtures->path("tone.ogg")), 0);
+    QCOMPARE(device.play(), 0);
+    QCOMPARE(device.stop(), 0);
+    QVERIFY(device.queuedElement().isEmpty());
 }
 
 QTEST_MAIN(TestGstMediaDevice)

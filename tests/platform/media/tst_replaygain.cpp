@@ -1,0 +1,68 @@
+// ReplayGain levels each file by its tags and keeps it below its peak.
+
+#include "platform/media/GstRuntime.h"
+#include "platform/media/Playbin.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace sonavex::media;
+
+Q_DECLARE_METATYPE(sonavex::media::ReplayGain)
+
+class TestReplayGain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString tagged = QStringLiteral(
+            "audiotestsrc num-buffers=20 volume=0.3 ! audioconvert ! taginject "
+            "tags=\"replaygain-track-gain=-6.0,replaygain-track-peak=0.5,replaygain-album-gain=3.0,"
+            "replaygain-album-peak=0.9\" ! flacenc ! filesink location=%1");
+        const QString plain = QStringLiteral("audiotestsrc num-buffers=20 ! audioconvert ! flacenc ! filesink location=%1");
+        for (const auto &[pipeline, name] : {std::pair{tagged, "tagged.flac"}, std::pair{plain, "plain.flac"}}) {
+            if (QProcess::execute("gst-launch-1.0",
+                                  QStringList{"-q"} + QProcess::splitCommand(pipeline.arg(m_dir.filePath(name))))
+                != 0)
+                QSKIP("gst-launch-1.0 or flacenc is missing: cannot make the tagged files");
+        }
+    }
+
+    void levelling_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<ReplayGain>("mode");
+        QTest::addColumn<double>("gainDb"); // NaN: no levelling at all
+        QTest::newRow("off") << "tagged.flac" << ReplayGain::Off << double(NAN);
+        QTest::newRow("track gain") << "tagged.flac" << ReplayGain::Track << -6.0;
+        // +3 dB would lift the 0.9 peak above full scale: held at the peak.
+        QTest::newRow("album gain held by the peak") << "tagged.flac" << ReplayGain::Album << -20 * std::log10(0.9);
+        QTest::newRow("untagged file") << "plain.flac" << ReplayGain::Track << 0.0;
+    }
+    void levelling()
+    {
+        QFETCH(QString, file);
+        QFETCH(ReplayGain, mode);
+        QFETCH(double, gainDb);
+        Playbin stream(m_dir.filePath(file), nullptr);
+        stream.setReplayGain(mode);
+        QCOMPARE(stream.preroll(8000), NoError);
+        const std::optional<double> applied = stream.replayGainDb();
+        if (std::isnan(gainDb)) {
+            QVERIFY(!applied);
+            return;
+        }
+        QVERIFY(applied);
+        QVERIFY2(std::abs(*applied - gainDb) < 0.01, qPrintable(QString::number(*applied)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestReplayGain)
+#include "tst_replaygain.moc"

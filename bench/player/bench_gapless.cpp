@@ -2,8 +2,9 @@
 // format (WAV, MP3 with its encoder delay and padding tagged, FLAC, Ogg
 // Vorbis), played into the clock-synchronised fake sink used where there is
 // no sound output. Prints, per transition, the running time beyond the sum
-// of the items' lengths, beside the same run with gapless play off (no play
-// delay, position ticks every 20 ms).
+// of the items' 0.25 s, beside the same run with gapless play off (a play
+// delay of 1 ms, position ticks every 20 ms). The lengths the device reports
+// are printed too: an MP3 counts its encoder padding, which gapless play cuts.
 // Goal: under 5 ms per transition with gapless play.
 
 #include "player/PlayerParts.h"
@@ -78,7 +79,7 @@ double playAll(const QString &folder, const Format &format, bool gapless)
     settings.AutoPlay = true;
     settings.AutoDown = true;
     settings.Gapless = gapless;
-    settings.PlayDelay = 0;
+    settings.PlayDelay = 1; // the shortest wait: 0 turns the delayed open off
     settings.TimeRefreshRate = 20;
 
     test::PlayerParts parts;
@@ -110,7 +111,10 @@ double playAll(const QString &folder, const Format &format, bool gapless)
             loop.quit();
         }
     });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, [&] {
+        std::printf("(stopped after %d items)\n", opened);
+        loop.quit();
+    });
     files.setItemIndex(0);
     player.playSelectionAtOnce();
     loop.exec();
@@ -133,8 +137,8 @@ int main(int argc, char *argv[])
         const double lengths = lengthsMs(folder.path(), format);
         const double with = playAll(folder.path(), format, true);
         const double without = playAll(folder.path(), format, false);
-        auto perTransition = [lengths](double total) { return total < 0 ? -1.0 : (total - lengths) / (Items - 1); };
-        std::printf("%-5s %18.1f %18.1f   (items %.0f ms in all)\n", format.name, perTransition(with),
+        auto perTransition = [](double total) { return total < 0 ? -1.0 : (total - Items * 250.0) / (Items - 1); };
+        std::printf("%-5s %18.1f %18.1f   (reported lengths %.0f ms in all)\n", format.name, perTransition(with),
                     perTransition(without), lengths);
     }
     std::printf("goal: gapless under 5 ms per transition\n");

@@ -30,7 +30,7 @@ ResumePositions::ResumePositions(QString file) : m_file(std::move(file))
 QString ResumePositions::defaultFile()
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores relative paths.
+    // A relative XDG_STATE_HOME is to be ignored, as the other XDG folders are.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + QStringLiteral("/sonavex/positions");

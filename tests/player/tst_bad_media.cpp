@@ -2,20 +2,13 @@
 // skipped (or what it holds is played), the player never waits on it and
 // goes on to the good file after it.
 
-#include "PlayerParts.h"
+#include "GstPlayerRig.h"
 #include "SkipOrFail.h"
 #include "Unprivileged.h"
 #include "platform/media/MediaFixtures.h"
 
-#include "browse/FileListBox.h"
-#include "core/settings/Settings.h"
-#include "platform/media/GstMediaDevice.h"
-#include "player/FileListPlayList.h"
-#include "player/PlayerController.h"
-
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -102,43 +95,21 @@ void TestBadMedia::brokenItemIsPassedOver()
     }
     QVERIFY(QFile::copy(m_fixtures->path("tone.wav"), dir.filePath("z.wav")));
 
-    Settings settings;
-    settings.AutoPlay = true;
-    settings.AutoDown = true;
-    settings.PlayDelay = 100;
-    settings.CyclePause = 100;
-    settings.TimeRefreshRate = 50;
-    test::PlayerParts parts;
-    FileListBox files(&parts.window);
-    QLineEdit edit1(&parts.window);
-    files.setEcho(&edit1);
-    files.setMask("*.wav;*.mp3;*.flac;*.m4a");
-    files.setDirectory(dir.path());
-    media::GstMediaDevice device;
-    FileListPlayList list(files, edit1);
-    PlayerController player(settings, device, list, parts.w);
-    connect(&edit1, &QLineEdit::textChanged, &player, &PlayerController::SelectionAutoPlay);
-    connect(&parts.timers[0], &QTimer::timeout, &player, &PlayerController::Timer1Timer);
-    connect(&parts.timers[1], &QTimer::timeout, &player, &PlayerController::Timer2Timer);
-    QStringList playing;
-    connect(&player, &PlayerController::idleStatusTextChanged, [&](const QString &line) { playing << line; });
-    player.applyTimerIntervals();
-    player.setAppReady(true);
+    test::GstPlayerRig r(dir.path(), "*.wav;*.mp3;*.flac;*.m4a");
+    r.start();
 
-    files.setItemIndex(0);
+    r.files.setItemIndex(0);
     if (broken == Broken::Vanished) {
         // Selected while it was there; gone before the delayed open.
-        QCOMPARE(parts.label.text(), "Wait...");
+        QCOMPARE(r.parts.label.text(), "Wait...");
         QVERIFY(QFile::remove(path));
     }
 
     // The good file plays to its end; a cut file may play what it holds first.
-    QTRY_VERIFY_WITH_TIMEOUT(!playing.isEmpty() && playing.last().contains("z.wav") && device.position() > 0 &&
-                                 device.position() == device.length(),
-                             20000);
-    QCOMPARE(files.itemIndex(), files.count() - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!r.playing.isEmpty() && r.playing.last().contains("z.wav") && r.atTheEnd(), 20000);
+    QCOMPARE(r.files.itemIndex(), r.files.count() - 1);
     if (broken != Broken::Truncated)
-        QCOMPARE(playing.size(), 1);
+        QCOMPARE(r.playing.size(), 1);
 }
 
 QTEST_MAIN(TestBadMedia)

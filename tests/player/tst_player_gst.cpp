@@ -2,9 +2,10 @@
 // plays three short WAV files in list order, and the device ends open at the
 // end of the third; the third ".cda" of a list plays track 3 of a CD image.
 
+#include "GstPlayerRig.h"
 #include "PlayerParts.h"
-#include "platform/media/MediaFixtures.h"
 #include "SkipOrFail.h"
+#include "platform/media/MediaFixtures.h"
 
 #include "browse/FileListBox.h"
 #include "core/settings/Settings.h"
@@ -19,6 +20,22 @@
 
 using namespace sonavex;
 
+namespace {
+
+// a.wav, b.wav and c.wav of `seconds` each.
+bool makeWavFiles(const QTemporaryDir &dir, const char *seconds)
+{
+    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+        if (QProcess::execute("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", dir.filePath(name), "synth",
+                                      seconds, "sine", "440"})
+            != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 class TestPlayerGst : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,55 +47,26 @@ private Q_SLOTS:
 void TestPlayerGst::threeFilesPlayInListOrder()
 {
     QTemporaryDir dir;
-    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
-        const int made = QProcess::execute("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", dir.filePath(name),
-                                                   "synth", "0.4", "sine", "440"});
-        if (made != 0)
-            SKIP_OR_FAIL("sox is missing: cannot make the WAV files");
-    }
+    if (!makeWavFiles(dir, "0.4"))
+        SKIP_OR_FAIL("sox is missing: cannot make the WAV files");
 
-    Settings settings;
-    settings.AutoPlay = true;
-    settings.AutoDown = true;
-    settings.PlayDelay = 100;
-    settings.CyclePause = 100;
-    settings.TimeRefreshRate = 50;
+    test::GstPlayerRig r(dir.path(), "*.wav");
+    QCOMPARE(r.files.count(), 3);
+    r.start();
 
-    test::PlayerParts parts;
-    FileListBox files(&parts.window);
-    QLineEdit edit1(&parts.window);
-    files.setEcho(&edit1);
-    files.setMask("*.wav");
-    files.setDirectory(dir.path());
-    QCOMPARE(files.count(), 3);
-
-    media::GstMediaDevice device;
-    FileListPlayList list(files, edit1);
-    PlayerController player(settings, device, list, parts.w);
-    parts.recordHistory(player);
-    connect(&edit1, &QLineEdit::textChanged, &player, &PlayerController::SelectionAutoPlay);
-    connect(&parts.timers[0], &QTimer::timeout, &player, &PlayerController::Timer1Timer);
-    connect(&parts.timers[1], &QTimer::timeout, &player, &PlayerController::Timer2Timer);
-    QStringList playing;
-    connect(&player, &PlayerController::idleStatusTextChanged, [&](const QString &line) { playing << line; });
-    player.applyTimerIntervals();
-    player.setAppReady(true);
-
-    files.setItemIndex(0);
-    QCOMPARE(parts.label.text(), "Wait...");
-    QTRY_VERIFY_WITH_TIMEOUT(playing.size() == 3 && device.position() > 0 &&
-                                 device.position() == device.length(),
-                             20000);
-    QCOMPARE(playing.at(0), QStringLiteral("Playing file: %1 (Size: %2)")
-                                .arg(dir.filePath("a.wav"))
-                                .arg(QFileInfo(dir.filePath("a.wav")).size()));
-    QVERIFY(playing.at(1).contains("b.wav"));
-    QVERIFY(playing.at(2).contains("c.wav"));
-    QCOMPARE(parts.history.item(0)->text(), dir.filePath("c.wav"));
-    QVERIFY(device.isOpen());
-    QCOMPARE(files.itemIndex(), 2);
-    QCOMPARE(player.state().playState, PlayState::Started);
-    QCOMPARE(parts.label.text(), "00:00 of 00:00");
+    r.files.setItemIndex(0);
+    QCOMPARE(r.parts.label.text(), "Wait...");
+    QTRY_VERIFY_WITH_TIMEOUT(r.playing.size() == 3 && r.atTheEnd(), 20000);
+    QCOMPARE(r.playing.at(0), QStringLiteral("Playing file: %1 (Size: %2)")
+                                  .arg(dir.filePath("a.wav"))
+                                  .arg(QFileInfo(dir.filePath("a.wav")).size()));
+    QVERIFY(r.playing.at(1).contains("b.wav"));
+    QVERIFY(r.playing.at(2).contains("c.wav"));
+    QCOMPARE(r.parts.history.item(0)->text(), dir.filePath("c.wav"));
+    QVERIFY(r.device.isOpen());
+    QCOMPARE(r.files.itemIndex(), 2);
+    QCOMPARE(r.player.state().playState, PlayState::Started);
+    QCOMPARE(r.parts.label.text(), "00:00 of 00:00");
 }
 
 // With gapless play the delayed open never comes: each file takes over from
@@ -86,47 +74,23 @@ void TestPlayerGst::threeFilesPlayInListOrder()
 void TestPlayerGst::threeFilesFollowWithoutAGap()
 {
     QTemporaryDir dir;
-    for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
-        const int made = QProcess::execute("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", dir.filePath(name),
-                                                   "synth", "0.3", "sine", "440"});
-        if (made != 0)
-            QSKIP("sox is missing: cannot make the WAV files");
-    }
-    Settings settings;
-    settings.AutoPlay = true;
-    settings.AutoDown = true;
-    settings.Gapless = true;
-    settings.PlayDelay = 600000; // a delayed open would never come in time
-    settings.TimeRefreshRate = 50;
+    if (!makeWavFiles(dir, "0.3"))
+        SKIP_OR_FAIL("sox is missing: cannot make the WAV files");
+    test::GstPlayerRig r(dir.path(), "*.wav");
+    r.settings.Gapless = true;
+    r.settings.PlayDelay = 600000; // a delayed open would never come in time
+    r.start();
 
-    test::PlayerParts parts;
-    FileListBox files(&parts.window);
-    QLineEdit edit1(&parts.window);
-    files.setEcho(&edit1);
-    files.setMask("*.wav");
-    files.setDirectory(dir.path());
-    media::GstMediaDevice device;
-    FileListPlayList list(files, edit1);
-    PlayerController player(settings, device, list, parts.w);
-    parts.recordHistory(player);
-    connect(&edit1, &QLineEdit::textChanged, &player, &PlayerController::SelectionAutoPlay);
-    connect(&parts.timers[0], &QTimer::timeout, &player, &PlayerController::Timer1Timer);
-    QStringList playing;
-    connect(&player, &PlayerController::idleStatusTextChanged, [&](const QString &line) { playing << line; });
-    player.applyTimerIntervals();
-    player.setAppReady(true);
-
-    files.setItemIndex(0);
-    player.playSelectionAtOnce();
-    QTRY_VERIFY_WITH_TIMEOUT(playing.size() == 3 && device.position() > 0 && device.position() == device.length(),
-                             20000);
-    QVERIFY(playing.at(0).contains("a.wav"));
-    QVERIFY(playing.at(1).contains("b.wav"));
-    QVERIFY(playing.at(2).contains("c.wav"));
-    QCOMPARE(parts.history.item(0)->text(), dir.filePath("c.wav"));
-    QCOMPARE(files.itemIndex(), 2);
-    QVERIFY(!parts.timers[1].isActive());
-    QVERIFY(qAbs(device.length() - 300) <= 5);
+    r.files.setItemIndex(0);
+    r.player.playSelectionAtOnce();
+    QTRY_VERIFY_WITH_TIMEOUT(r.playing.size() == 3 && r.atTheEnd(), 20000);
+    QVERIFY(r.playing.at(0).contains("a.wav"));
+    QVERIFY(r.playing.at(1).contains("b.wav"));
+    QVERIFY(r.playing.at(2).contains("c.wav"));
+    QCOMPARE(r.parts.history.item(0)->text(), dir.filePath("c.wav"));
+    QCOMPARE(r.files.itemIndex(), 2);
+    QVERIFY(!r.parts.timers[1].isActive());
+    QVERIFY(qAbs(r.device.length() - 300) <= 5);
 }
 
 // Track 3 of odd.cue starts 59 sectors (786 2/3 ms) in: a start rounded down

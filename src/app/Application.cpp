@@ -4,6 +4,7 @@
 #include "app/ErrorDisplay.h"
 #include "app/MusicForm.h"
 #include "app/StartParameter.h"
+#include "app/StartupTrace.h"
 #include "app/desktop/AppIcon.h"
 #include "app/desktop/InstanceService.h"
 #include "app/desktop/MediaKeys.h"
@@ -73,6 +74,7 @@ int runApplication(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));
     QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::DesktopId));
     QApplication::setWindowIcon(applicationIcon());
+    startup::mark("application");
 
     QList<QByteArray> arguments = rawArguments(argc, argv);
     const bool ownInstance = takeNewInstanceSwitch(arguments);
@@ -94,6 +96,7 @@ int runApplication(int argc, char *argv[])
     PersistedLists lists;
     const StartParameter parameter = readStartParameter(arguments, QDir::currentPath());
     LoadSettings(store, noParams, parameter.startFolder(QDir::currentPath()), settings, lists);
+    startup::mark("settings read");
 
     // The windows, created in their fixed order; each lives until the end.
     TMusicForm form({settings, lists, store, noParams});
@@ -110,11 +113,14 @@ int runApplication(int argc, char *argv[])
     form.setOptionsDialog(&options);
 
     form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
+    startup::mark("windows built");
 
     form.hide();
     TAviWin videoWindow(settings.AviLeft, settings.AviTop);
     form.setVideoWindow(&videoWindow);
+    startup::markFirstPaint(&form);
     form.show();
+    startup::mark("window shown");
     const bool playStartFile = (parameter.kind == StartParameter::MediaFile
                                 || parameter.kind == StartParameter::MediaFiles)
                                && selectStartFile(form, parameter.path);
@@ -146,6 +152,7 @@ int runApplication(int argc, char *argv[])
         QCoreApplication::exit(0);
     });
 
+    startup::mark("desktop services");
     return app.exec();
 }
 

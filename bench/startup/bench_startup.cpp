@@ -1,0 +1,104 @@
+// Time from exec to the main window's first paint, and resident memory at
+// that moment, of Sonavex and of a minimal Qt Widgets program, started in
+// turns five times each; prints the medians and their ratios.
+//   usage: bench_startup [runs]   (QT_QPA_PLATFORM and DISPLAY are passed on)
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Start {
+    double ms = 0;
+    double rssMb = 0;
+};
+
+double residentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts `program`, waits for its "first paint" line, reads its memory and
+// ends it. A program that never paints counts as 0 and is reported.
+Start startOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.setReadChannel(QProcess::StandardError);
+    process.start(program, arguments);
+    QByteArray err;
+    Start start;
+    while (process.waitForReadyRead(20000)) {
+        err += process.readAllStandardError();
+        if (err.contains("first paint")) {
+            start.ms = double(clock.nsecsElapsed()) / 1e6;
+            start.rssMb = residentMb(process.processId());
+            break;
+        }
+    }
+    if (start.ms == 0)
+        std::fprintf(stderr, "%s did not paint:\n%s\n", qPrintable(program), err.constData());
+    process.kill();
+    process.waitForFinished();
+    return start;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Folders of its own, so that no user's settings or state are read.
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QLatin1String(name), home.path());
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("sonavex.startup.debug=true"));
+    const QStringList sonavexArguments{QStringLiteral("--new-instance")};
+    startOnce(QStringLiteral(SONAVEX_PROGRAM), sonavexArguments, environment); // warms the file caches
+
+    std::vector<double> ms[2], rss[2];
+    for (int i = 0; i < runs; ++i) {
+        const Start minimal = startOnce(QStringLiteral(MINIMAL_PROGRAM), {}, environment);
+        const Start sonavex = startOnce(QStringLiteral(SONAVEX_PROGRAM), sonavexArguments, environment);
+        ms[0].push_back(minimal.ms);
+        rss[0].push_back(minimal.rssMb);
+        ms[1].push_back(sonavex.ms);
+        rss[1].push_back(sonavex.rssMb);
+    }
+    const double ms0 = median(ms[0]), ms1 = median(ms[1]), rss0 = median(rss[0]), rss1 = median(rss[1]);
+    std::printf("medians of %d starts each, in turns\n", runs);
+    std::printf("%-16s %10s %12s\n", "", "first paint", "resident");
+    std::printf("%-16s %8.1f ms %9.1f MB\n", "minimal Qt", ms0, rss0);
+    std::printf("%-16s %8.1f ms %9.1f MB\n", "Sonavex", ms1, rss1);
+    if (ms0 > 0 && rss0 > 0)
+        std::printf("Sonavex / minimal: %.2fx time (goal: within 1.2x), %.2fx memory (goal: within 1.3x)\n",
+                    ms1 / ms0, rss1 / rss0);
+    return 0;
+}

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void threeFilesPlayInListOrder();
     void thirdCdTrackPlaysTrackThree();
     void threeFilesFollowWithoutAGap();
+    void aBrokenFileHandedOverEndsPlay();
 };
 
 void TestPlayerGst::threeFilesPlayInListOrder()
@@ -91,6 +92,29 @@ void TestPlayerGst::threeFilesFollowWithoutAGap()
     QCOMPARE(r.files.itemIndex(), 2);
     QVERIFY(!r.parts.timers[1].isActive());
     QVERIFY(qAbs(r.device.length() - 300) <= 5);
+}
+
+// An empty MIDI file handed over without a gap breaks the stream half-way:
+// play ends there and the device closes, where pausing the broken stream
+// used to wait for ever.
+void TestPlayerGst::aBrokenFileHandedOverEndsPlay()
+{
+    QTemporaryDir dir;
+    if (!makeWavFiles(dir, "0.3"))
+        SKIP_OR_FAIL("sox is missing: cannot make the WAV files");
+    QVERIFY(QFile::remove(dir.filePath("b.wav")));
+    QFile broken(dir.filePath("b.mid"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.close();
+    test::GstPlayerRig r(dir.path(), "*.wav;*.mid");
+    r.settings.Gapless = true;
+    r.start();
+
+    r.files.setItemIndex(0);
+    r.player.playSelectionAtOnce();
+    QTRY_VERIFY_WITH_TIMEOUT(!r.playing.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(r.files.itemIndex() > 0 && r.device.mode() != media::Mode::Playing, 20000);
+    QCOMPARE(r.device.close(), media::NoError);
 }
 
 // Track 3 of odd.cue starts 59 sectors (786 2/3 ms) in: a start rounded down

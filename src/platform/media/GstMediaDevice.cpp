@@ -464,7 +464,11 @@ void GstMediaDevice::finishPlay(bool ok)
 void GstMediaDevice::reachEnd(bool ok)
 {
     dropQueued();
-    m_stream->pause();
+    if (ok)
+        m_stream->pause();
+    else
+        m_stream->halt(); // a file handed over that does not decode fails the stream half-way
+
     m_heldMs.reset();
     m_atEnd = true;
     m_mode = Mode::Stopped;

@@ -343,6 +343,12 @@ bool Playbin::pause()
     return m_pipeline && gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
 }
 
+bool Playbin::halt()
+{
+    wakeNextWait();
+    return m_pipeline && gst_element_set_state(m_pipeline.get(), GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+}
+
 bool Playbin::seek(qint64 positionNs)
 {
     // A flushing seek waits for the streaming threads.

@@ -55,6 +55,9 @@ public:
 
     bool play();
     bool pause();
+    // Stops a stream that has failed: its streaming threads are flushed, where
+    // pausing would wait on a sink that can no longer preroll.
+    bool halt();
     // Flushing, accurate seek; the pipeline keeps its state.
     bool seek(qint64 positionNs);
     // CD audio: moves to the start of a track (the source's numbering, as above).

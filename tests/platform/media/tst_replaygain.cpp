@@ -51,13 +51,13 @@ private Q_SLOTS:
         Playbin stream(m_dir.filePath(file), nullptr);
         stream.setReplayGain(mode);
         QCOMPARE(stream.preroll(8000), NoError);
-        const std::optional<double> applied = stream.replayGainDb();
         if (std::isnan(gainDb)) {
-            QVERIFY(!applied);
+            QVERIFY(!stream.replayGainDb());
             return;
         }
-        QVERIFY(applied);
-        QVERIFY2(std::abs(*applied - gainDb) < 0.01, qPrintable(QString::number(*applied)));
+        // The tags may reach the levelling a moment after the preroll.
+        QTRY_VERIFY2(stream.replayGainDb() && std::abs(*stream.replayGainDb() - gainDb) < 0.01,
+                     qPrintable(QString::number(stream.replayGainDb().value_or(NAN))));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "app/ReadOnlySettings.h"
 #include "app/MusicForm.h"
 #include "app/StartParameter.h"
 #include "app/desktop/RemotePlayer.h"
@@ -28,18 +29,6 @@ using namespace sonavex::testing;
 
 namespace {
 
-class MemoryStore : public platform::SettingsStore {
-public:
-    std::optional<QString> read(const QString &section, const QString &name) const override
-    {
-        const auto it = values.find(section + '/' + name);
-        return it == values.end() ? std::nullopt : std::optional<QString>(*it);
-    }
-    void write(const QString &, const QString &, const QString &) override {}
-    void commit() override {}
-    QMap<QString, QString> values;
-};
-
 // Files dropped from "other programs" lie in `from`; the left pane starts
 // in `left`, the right pane in `right`.
 struct DropRig {
@@ -48,7 +37,7 @@ struct DropRig {
     QString left = root.path() + QStringLiteral("/left");
     QString right = root.path() + QStringLiteral("/right");
     QString solo = root.path() + QStringLiteral("/solo"); // one media file: nothing follows it
-    MemoryStore store;
+    ReadOnlySettings store;
     Settings settings;
     PersistedLists lists;
     std::unique_ptr<TMusicForm> form;

@@ -1,5 +1,6 @@
 // What a screen reader hears: every control of every window has a name.
 
+#include "app/ReadOnlySettings.h"
 #include "app/AboutWindow.h"
 #include "app/MusicForm.h"
 #include "app/view/HelpWindow.h"
@@ -26,18 +27,6 @@
 using namespace sonavex;
 
 namespace {
-
-class MemoryStore : public platform::SettingsStore {
-public:
-    std::optional<QString> read(const QString &section, const QString &name) const override
-    {
-        const auto it = values.find(section + '/' + name);
-        return it == values.end() ? std::nullopt : std::optional<QString>(*it);
-    }
-    void write(const QString &, const QString &, const QString &) override {}
-    void commit() override {}
-    QMap<QString, QString> values{{"Options/IsFirst", "0"}};
-};
 
 // Roles the user acts on; their name says what they are.
 bool isInteractive(QAccessible::Role role)
@@ -116,7 +105,7 @@ QAccessibleInterface *accessibleOf(QWidget *window, const char *name)
 
 class AccessibleNamesTest : public QObject {
     Q_OBJECT
-    MemoryStore store;
+    testing::ReadOnlySettings store;
     Settings settings;
     PersistedLists lists;
     std::unique_ptr<TMusicForm> form;
@@ -124,6 +113,7 @@ class AccessibleNamesTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        store.values = {{"Options/IsFirst", "0"}};
         LoadSettings(store, true, QStringLiteral("/"), settings, lists);
         form = std::make_unique<TMusicForm>(StartContext{settings, lists, store, true});
         form->show();

@@ -19,11 +19,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // Ten seconds of silence: long enough that the end of the stream
+        // cannot pass the levelling during the preroll (rgvolume forgets the
+        // tags at the end of a stream), small as a file.
         const QString tagged = QStringLiteral(
-            "audiotestsrc num-buffers=20 volume=0.3 ! audioconvert ! taginject "
+            "audiotestsrc num-buffers=430 wave=silence ! audioconvert ! taginject "
             "tags=\"replaygain-track-gain=-6.0,replaygain-track-peak=0.5,replaygain-album-gain=3.0,"
             "replaygain-album-peak=0.9\" ! flacenc ! filesink location=%1");
-        const QString plain = QStringLiteral("audiotestsrc num-buffers=20 ! audioconvert ! flacenc ! filesink location=%1");
+        const QString plain = QStringLiteral("audiotestsrc num-buffers=430 wave=silence ! audioconvert ! flacenc ! filesink location=%1");
         for (const auto &[pipeline, name] : {std::pair{tagged, "tagged.flac"}, std::pair{plain, "plain.flac"}}) {
             if (QProcess::execute("gst-launch-1.0",
                                   QStringList{"-q"} + QProcess::splitCommand(pipeline.arg(m_dir.filePath(name))))

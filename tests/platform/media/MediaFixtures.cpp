@@ -50,6 +50,11 @@ MediaFixtures::MediaFixtures()
                                            QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
                                            QStringLiteral("16"), wav, QStringLiteral("synth"), QStringLiteral("0.6"),
                                            QStringLiteral("sine"), QStringLiteral("440")})
+        // Longer than the stream's queues hold, so it is not read through while it prerolls.
+        && make(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                                        QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"),
+                                        QStringLiteral("8"), path(QStringLiteral("long.wav")), QStringLiteral("synth"),
+                                        QStringLiteral("10"), QStringLiteral("sine"), QStringLiteral("440")})
         && gst(QStringLiteral("filesrc location=%1 ! wavparse ! audioconvert ! lamemp3enc ! xingmux ! id3v2mux ! "
                               "filesink location=%2")
                    .arg(wav, path(QStringLiteral("tone.mp3"))))

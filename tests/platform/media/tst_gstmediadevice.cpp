@@ -456,7 +456,9 @@ void TestGstMediaDevice::queuedFileFollowsInTheSameStream_data()
     QTest::newRow("wave to flac") << "tone.wav" << "tone.flac" << 600;
     QTest::newRow("mp3 to ogg") << "tone.mp3" << "tone.ogg" << 600;
     QTest::newRow("flac to wave") << "tone.flac" << "tone.wav" << 600;
-    QTest::newRow("taken back") << "tone.wav" << "" << 0;
+    // A long file: a short one may be read through, and the queued file
+    // handed over, while it prerolls, before it can be taken back.
+    QTest::newRow("taken back") << "long.wav" << "" << 0;
 }
 
 void TestGstMediaDevice::queuedFileFollowsInTheSameStream()
@@ -474,6 +476,7 @@ void TestGstMediaDevice::queuedFileFollowsInTheSameStream()
     QSignalSpy finished(&device, &MediaDevice::finished);
     QCOMPARE(device.play(), 0);
     if (next.isEmpty()) {
+        QCOMPARE(device.seek(device.length() - 300), 0);
         QVERIFY(finished.wait(10000));
         QCOMPARE(started.count(), 0);
         return;

@@ -246,7 +246,12 @@ void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
                  if (m_views)
                      m_views->applyImageOptions();
              },
-         .applyAudioOptions = [this] { m_player->applyAudioOptions(); },
+         .applyAudioOptions =
+             [this] {
+                 m_player->applyAudioOptions();
+                 m_volume->restore();
+             },
+         .beforeOptions = [this] { m_volume->store(); },
          .setLeftDragMode = [this](bool automatic) { m_browse->setLeftDragMode(automatic); },
          .setLeftDragOut = [this](bool out) { m_browse->setLeftDragOut(out); },
          .showVolumePopup =

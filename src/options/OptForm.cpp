@@ -5,6 +5,7 @@
 #include "controls/ExLabel.h"
 #include "controls/NumEdit.h"
 #include "core/settings/Settings.h"
+#include "options/AudioOutputBox.h"
 #include "options/OptionFields.h"
 #include "platform/Prompt.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -72,7 +74,12 @@ public:
         const int checked = buttons->checkedId();
         return checked >= 0 ? checked : lastItem(buttons);
     }
-    QString text(const char *setting) const override { return edit(setting)->text(); }
+    // Edits, number fields and the output box: each widget's own value.
+    QString text(const char *setting) const override
+    {
+        const QWidget *widget = m_form.control(QLatin1String(setting));
+        return widget->metaObject()->userProperty().read(widget).toString();
+    }
     void setChecked(const char *setting, bool checked) override { box(setting)->setChecked(checked); }
     void setChoice(const char *setting, int index) override
     {
@@ -82,17 +89,17 @@ public:
         QAbstractButton *button = buttons->button(index);
         (button ? button : buttons->button(lastItem(buttons)))->setChecked(true);
     }
-    void setText(const char *setting, const QString &text) override { edit(setting)->setText(text); }
+    void setText(const char *setting, const QString &text) override
+    {
+        QWidget *widget = m_form.control(QLatin1String(setting));
+        widget->metaObject()->userProperty().write(widget, text);
+    }
 
 private:
     static int lastItem(const QButtonGroup *buttons) { return int(buttons->buttons().size()) - 1; }
     QAbstractButton *box(const char *setting) const
     {
         return static_cast<QAbstractButton *>(m_form.control(QLatin1String(setting)));
-    }
-    QLineEdit *edit(const char *setting) const
-    {
-        return static_cast<QLineEdit *>(m_form.control(QLatin1String(setting)));
     }
     const TOptForm &m_form;
 };
@@ -271,6 +278,13 @@ QWidget *TOptForm::buildAdvanced()
                                        {QStringLiteral("off"), QStringLiteral("track"), QStringLiteral("album")}, 3,
                                        "ReplayGain");
     grid->addWidget(replayGain, 3, 0, 1, 2);
+
+    QGroupBox *output = group(page, QStringLiteral("Audio output:"));
+    AudioOutput = named(new AudioOutputBox(output), "AudioOutput");
+    AudioOutput->setAccessibleName(QStringLiteral("Audio output"));
+    output->layout()->addWidget(AudioOutput);
+    m_controls.insert(QStringLiteral("AudioOutput"), AudioOutput);
+    grid->addWidget(output, 4, 0, 1, 2);
     return page;
 }
 
@@ -294,6 +308,7 @@ QWidget *TOptForm::buildOthers()
     volumeGrid->addWidget(VolumeProgram, 1, 0);
     volumeGrid->addWidget(FindBtn, 1, 1);
     m_controls.insert(QStringLiteral("Volumer"), VolumeProgram);
+    numberField(volume, volumeGrid, 2, "VolumeLevel", QStringLiteral("Own &level (0-100):"), 3, false, "Volume");
     column->addWidget(volume);
 
     QGroupBox *video = group(page, QStringLiteral("VIDEO options:"));

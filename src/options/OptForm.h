@@ -15,6 +15,8 @@ class QTabWidget;
 
 namespace sonavex {
 
+class AudioOutputBox;
+
 struct Settings;
 class TNumEdit;
 
@@ -45,6 +47,7 @@ public:
     QPushButton *CancelBtn = nullptr;
     QPushButton *FindBtn = nullptr;
     QLineEdit *VolumeProgram = nullptr;
+    AudioOutputBox *AudioOutput = nullptr;
     QLineEdit *CDPLAYINI = nullptr;
 
 protected:

@@ -59,6 +59,8 @@ const std::vector<OptionField> &optionFields()
         {"ResumeLonger", C::Number, &S::ResumeLonger},
         {"Gapless", C::Check, &S::Gapless},
         {"ReplayGain", C::Choice, &S::ReplayGain},
+        {"Volume", C::Number, &S::Volume},
+        {"AudioOutput", C::Text, &S::AudioOutput},
     };
     return fields;
 }

@@ -15,7 +15,7 @@ enum class OptionControl {
     Check,  // check box: bool
     Choice, // radio group: int, the item's number from 0
     Number, // digits field: int as decimal text
-    Text,   // one-line edit: string
+    Text,   // one-line edit or list of named values: string
 };
 
 struct OptionField {

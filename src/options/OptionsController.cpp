@@ -24,7 +24,11 @@ void OptionsController::bind(CommandTable &commands)
 
 void OptionsController::Options1Click()
 {
-    if (m_b.OptForm && m_b.OptForm->exec() == QDialog::Accepted)
+    if (!m_b.OptForm)
+        return;
+    if (m_b.beforeOptions)
+        m_b.beforeOptions();
+    if (m_b.OptForm->exec() == QDialog::Accepted)
         applyOptions();
 }
 

@@ -25,7 +25,10 @@ struct OptionsBundle {
     QWidget *consolePage = nullptr; // "MMConsole"
     std::function<void()> applyTimerIntervals;
     std::function<void()> applyPictureOptions;
-    std::function<void()> applyAudioOptions = {}; // ReplayGain
+    std::function<void()> applyAudioOptions = {}; // ReplayGain, output, volume
+    // Before the dialog shows: settings that live objects change (the
+    // volume) are brought up to date.
+    std::function<void()> beforeOptions = {};
     std::function<void(bool automatic)> setLeftDragMode; // within the window
     std::function<void(bool out)> setLeftDragOut = {};   // out to other programs
     // Shows the volume control program; the desktop's own when empty. False

@@ -81,6 +81,9 @@ PlayerController::PlayerController(Settings &settings, media::MediaDevice &devic
     m_position.connectScrollBar(this);
     connect(&m_device, &media::MediaDevice::queuedStarted, this, &PlayerController::onQueuedStarted);
     connect(&m_device, &media::MediaDevice::queuedNextWanted, this, &PlayerController::onQueuedNextWanted);
+    connect(&m_device, &media::MediaDevice::audioOutputMissing, this, [this] {
+        Q_EMIT statusTextChanged(QStringLiteral("The chosen audio output is missing: playing on the system default."));
+    });
 }
 
 PlayerController::~PlayerController() = default;
@@ -168,6 +171,8 @@ void PlayerController::applyAudioOptions()
     const int mode = std::clamp(m_settings.ReplayGain, 0, 2);
     if (m_device.setReplayGain(media::ReplayGain(mode)) != media::NoError)
         qCDebug(lcPlayer) << "the device has no ReplayGain";
+    if (m_device.setAudioOutput(m_settings.AudioOutput) != media::NoError)
+        qCDebug(lcPlayer) << "the device plays on the default output only";
 }
 
 void PlayerController::restoreDeviceType()

@@ -60,7 +60,8 @@ public:
     // Also after the Options dialog closes with OK: a running timer whose
     // interval changes restarts its period, the others are left alone.
     void applyTimerIntervals();
-    // ReplayGain for the items opened from now on. At start and after OK.
+    // ReplayGain and the audio output for the items opened from now on. At
+    // start and after OK.
     void applyAudioOptions();
     void restoreDeviceType();     // deviceTypeBox shows DeviceType; not applied
     void storeDeviceType();       // DeviceType from deviceTypeBox, before saving

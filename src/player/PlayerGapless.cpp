@@ -56,7 +56,8 @@ QString PlayerController::gaplessFollower(const QStringList &ahead)
     if (next.kind != NextItem::Advance)
         return {};
     const QString path = m_list.itemPath(next.index);
-    if (mediaKind(path) != mkSound || !platform::isFile(path))
+    // An item that resumes opens the usual way, to start where it was left.
+    if (mediaKind(path) != mkSound || !platform::isFile(path) || (m_resume && m_resume->remembers(path)))
         return {};
     return path;
 }

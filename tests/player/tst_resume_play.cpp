@@ -85,6 +85,27 @@ private Q_SLOTS:
         QCOMPARE(r.positions.count(), 0);
     }
 
+    // Play moving on by itself to an item that was left opens it the usual
+    // way, where it was left, rather than handing it over from its start.
+    void itemReachedByItselfResumesToo()
+    {
+        ResumeRig r;
+        r.settings.Gapless = true;
+        r.settings.ReverseOrder = true;
+        r.player->setAppReady(true);
+        r.play(0);
+        r.device.setPosition(12 * Minute);
+        r.play(1);
+        r.player->Timer2Timer(); // the delayed open of the user's selection
+        QVERIFY(r.device.queuedElement().isEmpty());
+        r.device.commands.clear();
+        r.device.playToEnd();
+        r.player->Timer1Timer();
+        r.player->Timer2Timer();
+        QVERIFY2(r.device.commands.join(',').endsWith("open book.mp3 ,seek 720000,play"),
+                 qPrintable(r.device.commands.join(',')));
+    }
+
     void settingOffPlaysFromTheStart()
     {
         ResumeRig r;

@@ -92,6 +92,7 @@ const std::vector<Field> &optionFields()
         {"ResumeLonger", &Settings::ResumeLonger, 20, true},
         {"Gapless", &Settings::Gapless, true},
         {"ReplayGain", &Settings::ReplayGain, 0},
+        {"AudioOutput", &Settings::AudioOutput, QString()},
     };
     return fields;
 }

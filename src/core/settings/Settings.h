@@ -89,6 +89,7 @@ struct Settings {
     bool Gapless = false; // play moving on by itself hands the next sound file over without a gap
     int ReplayGain = 0;   // 0 off, 1 track gain, 2 album gain
     int ResumeLonger = 0; // minutes; longer items resume where they were left, 0 = never
+    QString AudioOutput;  // the chosen output's stored identity; empty for the system default
 
     // Never stored: folder list columns, applied when the Options dialog is confirmed.
     int ColumnsDir1 = 0;

@@ -1,5 +1,7 @@
 #include "platform/media/CdAudioDevice.h"
 
+#include "platform/media/AudioOutputChoice.h"
+
 #include "platform/media/CdTime.h"
 #include "platform/media/DeviceType.h"
 #include "platform/media/GstMediaDevice.h"
@@ -63,6 +65,8 @@ MediaError CdAudioDevice::open(const QString &element, const QString &)
         return done(read);
     if (const CdTrack *first = m_toc.firstAudioTrack()) {
         auto stream = std::make_unique<Playbin>(element, m_toc.sourceTrack(first->number));
+        if (GstElement *sink = m_output ? m_output->makeSink() : nullptr)
+            stream->setAudioSink(sink);
         if (const MediaError code = stream->preroll(GstMediaDevice::OpenTimeoutMs)) {
             m_toc = CdToc();
             return done(code);

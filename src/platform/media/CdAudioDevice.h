@@ -8,6 +8,8 @@
 
 namespace sonavex::media {
 
+class AudioOutputChoice;
+
 class Playbin;
 
 // The "CDAudio" device: an audio CD in a drive, or a BIN/CUE image, played
@@ -19,6 +21,9 @@ class CdAudioDevice : public MediaDevice {
 public:
     explicit CdAudioDevice(QObject *parent = nullptr);
     ~CdAudioDevice() override;
+
+    // Where the disc is heard, when it is not the default output; before open.
+    void setOutputChoice(AudioOutputChoice *choice) { m_output = choice; }
 
     // `element`: the drive or .cue image; empty for the default drive.
     MediaError open(const QString &element, const QString &deviceType) override;
@@ -80,6 +85,7 @@ private:
     bool m_playPending = false;
     std::optional<int> m_heldLsn; // after a seek, stop or pause, until play starts again
     double m_volume = 1.0;
+    AudioOutputChoice *m_output = nullptr;
     MediaError m_lastError = NoError;
 };
 

@@ -30,11 +30,12 @@ bool usesNaturalSize(const QRect &rect)
 
 } // namespace
 
-GstMediaDevice::GstMediaDevice(QObject *parent) : MediaDevice(parent) {}
+GstMediaDevice::GstMediaDevice(QObject *parent) : GstMediaDevice(nullptr, parent) {}
 
 GstMediaDevice::GstMediaDevice(std::unique_ptr<VideoOutput> video, QObject *parent)
     : MediaDevice(parent), m_video(std::move(video))
 {
+    connect(&m_output, &AudioOutputChoice::outputMissing, this, &MediaDevice::audioOutputMissing);
 }
 
 GstMediaDevice::~GstMediaDevice()
@@ -76,6 +77,7 @@ MediaError GstMediaDevice::open(const QString &element, const QString &deviceTyp
 MediaError GstMediaDevice::openCd(const QString &drive)
 {
     auto cd = std::make_unique<CdAudioDevice>();
+    cd->setOutputChoice(&m_output);
     if (const MediaError code = cd->open(drive, deviceTypes::CdAudio))
         return code;
     m_cd = std::move(cd);
@@ -102,6 +104,8 @@ MediaError GstMediaDevice::openFile(const QString &element, const QString &type)
         return NoDecoder;
     auto stream =
         std::make_unique<Playbin>(element, mayShowPictures(type, element) ? videoOutput().makeSink() : nullptr, this);
+    if (GstElement *sink = m_output.makeSink())
+        stream->setAudioSink(sink);
     stream->setReplayGain(m_replayGain);
     MediaError code = stream->preroll(OpenTimeoutMs);
     if (!code && !driverAccepts(type, stream->mediaType()))
@@ -411,6 +415,12 @@ MediaError GstMediaDevice::setVolume(double volume)
 MediaError GstMediaDevice::setReplayGain(ReplayGain mode)
 {
     m_replayGain = mode;
+    return done(NoError);
+}
+
+MediaError GstMediaDevice::setAudioOutput(const QString &id)
+{
+    m_output.setOutput(id);
     return done(NoError);
 }
 

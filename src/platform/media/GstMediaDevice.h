@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/AudioOutputChoice.h"
 #include "platform/media/MediaDevice.h"
 #include "platform/media/MediaTimeline.h"
 
@@ -60,6 +61,7 @@ public:
     MediaError setVolume(double volume) override;
     double volume() const override { return m_volume; }
     MediaError setReplayGain(ReplayGain mode) override;
+    MediaError setAudioOutput(const QString &id) override;
     MediaError discIdentity(quint32 &identity) override;
     CdText discText() const override;
     std::optional<qint64> toMilliseconds(qint64 position) override;
@@ -102,6 +104,7 @@ private:
     bool m_fit = false;
     double m_volume = 1.0;
     ReplayGain m_replayGain = ReplayGain::Off;
+    AudioOutputChoice m_output;
     QStringList m_queued; // the files to follow without a gap, in order; only the last may be taken back
     MediaError m_lastError = NoError;
 };

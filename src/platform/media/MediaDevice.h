@@ -110,6 +110,15 @@ public:
         return UnsupportedFunction;
     }
     virtual double volume() const { return 1.0; }
+    // The audio output the items opened from now on play on, by its stored
+    // identity (audioOutputId); empty for the desktop's default. A chosen
+    // output that is missing at open plays on the default and is reported by
+    // audioOutputMissing, once until it is back. Devices without it refuse.
+    virtual MediaError setAudioOutput(const QString &id)
+    {
+        Q_UNUSED(id);
+        return UnsupportedFunction;
+    }
     // ReplayGain for the items opened from now on, the peaks keeping the
     // raised level from clipping; devices without it refuse.
     virtual MediaError setReplayGain(ReplayGain mode)
@@ -153,6 +162,8 @@ public:
     virtual void pumpMessages() {}
 
 Q_SIGNALS:
+    // The chosen audio output was missing at open: the item plays on the default.
+    void audioOutputMissing(const QString &id);
     // Completion notification of play and resume; `ok` is false when play was
     // interrupted or failed.
     void finished(bool ok);

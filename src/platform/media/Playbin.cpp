@@ -293,6 +293,14 @@ qint64 Playbin::durationNs() const
     return duration;
 }
 
+void Playbin::setAudioSink(GstElement *sink)
+{
+    if (m_pipeline)
+        g_object_set(m_pipeline.get(), "audio-sink", sink, nullptr);
+    else
+        gst_object_unref(gst_object_ref_sink(sink));
+}
+
 void Playbin::setReplayGain(ReplayGain mode)
 {
     if (!m_pipeline || mode == ReplayGain::Off)

@@ -31,6 +31,9 @@ public:
     Playbin(const QString &device, int track, QObject *parent = nullptr);
     ~Playbin() override;
 
+    // Plays the sound on `sink` (a floating reference the pipeline takes)
+    // instead of the desktop's default output; before preroll.
+    void setAudioSink(GstElement *sink);
     // Levels the sound by the files' ReplayGain tags; before preroll.
     void setReplayGain(ReplayGain mode);
     // The gain the levelling applies to the file in play, in dB; nothing

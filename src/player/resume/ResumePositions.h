@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fs/FileName.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -35,6 +37,8 @@ public:
     void finish(const QString &path);
     // Where opening the item starts: 0 for the beginning.
     qint64 startOf(const QString &path, qint64 lengthMs, int limitMinutes) const;
+    // Whether a position is kept for the item at `path`, its length unknown yet.
+    bool remembers(const QString &path) const { return indexOf(platform::encodeName(path)) >= 0; }
 
     int count() const { return int(m_items.size()); }
     QString file() const { return m_file; }

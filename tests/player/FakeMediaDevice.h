@@ -167,6 +167,11 @@ public:
         return media::NoError;
     }
     double volume() const override { return m_volume; }
+    media::MediaError setAudioOutput(const QString &id) override
+    {
+        record("output " + id);
+        return media::NoError;
+    }
     qint64 length() override { return m_open ? m_length : 0; }
     qint64 position() override { return m_open ? m_position : 0; }
     media::Mode mode() override { return modeOverride != media::Mode::NotReady ? modeOverride : m_mode; }

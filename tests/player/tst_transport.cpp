@@ -624,3 +624,17 @@ void TestTransport::startAndExit()
 
 QTEST_MAIN(TestTransport)
 #include "tst_transport.moc"
+    // The chosen output goes to the device with the other audio options; its
+    // absence, which the device reports, is said in the status line.
+    void audioOutputChoice()
+    {
+        PlayerRig r({"a.wav"});
+        r.settings.AudioOutput = "pulsesink:usb-headset";
+        r.player->applyAudioOptions();
+        QVERIFY(r.device.commands.contains("output pulsesink:usb-headset"));
+        r.list.userSelect(0);
+        r.player->PlayBtnClick();
+        Q_EMIT r.device.audioOutputMissing(r.settings.AudioOutput);
+        QCOMPARE(r.status(), "The chosen audio output is missing: playing on the system default.");
+    }
+

@@ -279,7 +279,7 @@ QWidget *TOptForm::buildAdvanced()
                                        "ReplayGain");
     grid->addWidget(replayGain, 3, 0, 1, 2);
 
-    QGroupBox *output = group(page, QStringLiteral("Audio output:"));
+    QGroupBox *output = group(page, QStringLiteral("Audio o&utput:"));
     AudioOutput = named(new AudioOutputBox(output), "AudioOutput");
     AudioOutput->setAccessibleName(QStringLiteral("Audio output"));
     output->layout()->addWidget(AudioOutput);

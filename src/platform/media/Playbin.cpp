@@ -38,13 +38,34 @@ void onElementSetup(GstElement *, GstElement *element, gpointer)
         g_object_set(element, "synth-gain", MidiSynthGain, nullptr);
 }
 
-GstElement *makeAudioSink()
+GstElement *makeOutputSink()
 {
     if (audioOutputAvailable())
         return gst_element_factory_make("autoaudiosink", nullptr);
     GstElement *sink = gst_element_factory_make("fakesink", nullptr);
     g_object_set(sink, "sync", TRUE, nullptr);
     return sink;
+}
+
+// The output behind a volume element of our own, which playbin's volume and
+// mute then drive. Where the output has no volume of its own (the null sink),
+// playbin would otherwise add its software volume, which GStreamer 1.22
+// never frees: one element per item played.
+GstElement *makeAudioSink()
+{
+    GstElement *sink = makeOutputSink();
+    GstElement *volume = gst_element_factory_make("volume", nullptr);
+    if (!sink || !volume) {
+        if (volume)
+            gst_object_unref(gst_object_ref_sink(volume));
+        return sink;
+    }
+    GstElement *bin = gst_bin_new(nullptr);
+    gst_bin_add_many(GST_BIN(bin), volume, sink, nullptr);
+    gst_element_link(volume, sink);
+    const PadPtr pad(gst_element_get_static_pad(volume, "sink"));
+    gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad.get()));
+    return bin;
 }
 
 QString typefindMediaType(GstElement *pipeline)

@@ -38,13 +38,33 @@ void onElementSetup(GstElement *, GstElement *element, gpointer)
         g_object_set(element, "synth-gain", MidiSynthGain, nullptr);
 }
 
-GstElement *makeAudioSink()
+GstElement *makeOutputSink()
 {
     if (audioOutputAvailable())
         return gst_element_factory_make("autoaudiosink", nullptr);
     GstElement *sink = gst_element_factory_make("fakesink", nullptr);
     g_object_set(sink, "sync", TRUE, nullptr);
     return sink;
+}
+
+// The output behind a volume element of our own, which playbin's volume and
+// mute then drive. Where the output has no volume of its own (the null sink),
+// playbin would otherwise add its software volume, which GStreamer 1.22
+// never frees: one element per item played.
+GstElement *withOwnVolume(GstElement *sink)
+{
+    GstElement *volume = gst_element_factory_make("volume", nullptr);
+    if (!sink || !volume) {
+        if (volume)
+            gst_object_unref(gst_object_ref_sink(volume));
+        return sink;
+    }
+    GstElement *bin = gst_bin_new(nullptr);
+    gst_bin_add_many(GST_BIN(bin), volume, sink, nullptr);
+    gst_element_link(volume, sink);
+    const PadPtr pad(gst_element_get_static_pad(volume, "sink"));
+    gst_element_add_pad(bin, gst_ghost_pad_new("sink", pad.get()));
+    return bin;
 }
 
 QString typefindMediaType(GstElement *pipeline)
@@ -125,7 +145,7 @@ void Playbin::build(const QByteArray &uri, GstElement *videoSink)
         return;
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(playbin)));
 
-    g_object_set(playbin, "uri", uri.constData(), "flags", PlayFlags, "audio-sink", makeAudioSink(), "video-sink",
+    g_object_set(playbin, "uri", uri.constData(), "flags", PlayFlags, "audio-sink", withOwnVolume(makeOutputSink()), "video-sink",
                  ownedSink.get(), nullptr);
     g_signal_connect(playbin, "element-setup", G_CALLBACK(onElementSetup), nullptr);
     if (!m_sourceDevice.isEmpty())
@@ -296,7 +316,7 @@ qint64 Playbin::durationNs() const
 void Playbin::setAudioSink(GstElement *sink)
 {
     if (m_pipeline)
-        g_object_set(m_pipeline.get(), "audio-sink", sink, nullptr);
+        g_object_set(m_pipeline.get(), "audio-sink", withOwnVolume(sink), nullptr);
     else
         gst_object_unref(gst_object_ref_sink(sink));
 }

@@ -25,7 +25,7 @@ QAccessibleInterface *valueLabelFactory(const QString &className, QObject *objec
 
 ValueLabelAccessible::ValueLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-QString ValueLabelAccessible::value() const
+QString ValueLabelAccessible::valueText() const
 {
     return static_cast<const QLabel *>(widget())->text();
 }
@@ -33,7 +33,7 @@ QString ValueLabelAccessible::value() const
 QString ValueLabelAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return value();
+        return valueText();
     return QAccessibleWidget::text(t);
 }
 
@@ -42,28 +42,6 @@ void *ValueLabelAccessible::interface_cast(QAccessible::InterfaceType type)
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
-}
-
-void ValueLabelAccessible::selection(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = 0;
-}
-
-QString ValueLabelAccessible::text(int startOffset, int endOffset) const
-{
-    return value().mid(startOffset, endOffset - startOffset);
-}
-
-int ValueLabelAccessible::characterCount() const
-{
-    return int(value().size());
-}
-
-QString ValueLabelAccessible::attributes(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 void installValueLabelAccessible(const char *className)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a screen reader and a keyboard user meet it, under
 # Xvfb with a session bus and the accessibility bus: every shown control is
-# named, the lists and the time display by what they are, and a play-mode
+# named, the lists, the combo boxes and the time display by what they are
+# with what they show as their text, and a play-mode
 # toggle reports being checked. (The Tab order is checked offscreen: the
 # focus states Qt 6.4 reports for list items over AT-SPI lag behind.)
 # Usage: accessibility.sh <path to sonavex>
@@ -40,15 +41,14 @@ expect() {
     e2e_fail "'$*' gave '$got', not '$want'"
 }
 
-names=$(tree check) || e2e_fail "the tree has unnamed controls"
-# Qt on Linux names a combo box by its current text over AT-SPI, whatever
-# name it is given; the edit inside the favourites box carries the name.
+names=$(tree check) || e2e_fail "the tree has unnamed controls or combo boxes named by their value"
 for name in "Left folders" "Left files" "Right folders" "Right files" "Position" "Favorite folders" \
-            "Continuous play" "play"; do
+            "Filter" "Device type" "Continuous play" "play"; do
     grep -qx "$name" <<<"$names" || { echo "$names" >&2; e2e_fail "no control named '$name'"; }
 done
 grep -q "^Drive [A-Z]: /" <<<"$names" || e2e_fail "drive tabs are not named by their drive"
 expect "00:00" tree value Time
+expect "AutoSelect" tree value "Device type"
 
 expect False tree checked "Continuous play"
 e2e_key "$main" ctrl+c

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads Sonavex's accessibility tree over AT-SPI, as a screen reader does.
 
-Usage: atspi_tree.py check        fails on an unnamed control, prints the names
+Usage: atspi_tree.py check        fails on an unnamed control or a combo box named
+                                  by its value, prints the names
        atspi_tree.py checked NAME prints whether the toggle NAME is checked
        atspi_tree.py value NAME   prints the text of the element NAME
 """
@@ -61,18 +62,35 @@ def find(window, name):
     sys.exit(f"nothing named {name!r}")
 
 
+def text_of(node):
+    text = node.get_text_iface()
+    return text.get_text(0, text.get_character_count()) if text else None
+
+
+def named_by_value(node):
+    """A combo box reads its value as its text; named by it, nothing says what it is."""
+    if node.get_role() != Atspi.Role.COMBO_BOX:
+        return False
+    value = text_of(node)
+    return value is None or (value != "" and node.get_name() == value)
+
+
 def check(window):
-    unnamed, names = [], []
+    unnamed, by_value, names = [], [], []
     for node, owned in walk(window):
         if node.get_role() in INTERACTIVE and not owned:
             name = node.get_name().strip()
-            if name:
-                names.append(name)
-            else:
+            if not name:
                 unnamed.append(node.get_role_name())
+            elif named_by_value(node):
+                by_value.append(name)
+            else:
+                names.append(name)
     print("\n".join(names))
     if unnamed:
         sys.exit("unnamed controls: " + ", ".join(unnamed))
+    if by_value:
+        sys.exit("combo boxes named by their value, or with no value as text: " + ", ".join(by_value))
 
 
 def main():
@@ -83,9 +101,7 @@ def main():
     elif what == "checked":
         print(find(window, sys.argv[2]).get_state_set().contains(Atspi.StateType.CHECKED))
     elif what == "value":
-        node = find(window, sys.argv[2])
-        text = node.get_text_iface()
-        print(text.get_text(0, text.get_character_count()) if text else "")
+        print(text_of(find(window, sys.argv[2])) or "")
 
 
 main()

@@ -11,6 +11,7 @@
 #include "browse/FileListBox.h"
 #include "browse/FilterComboBox.h"
 #include "controls/ComboBox98.h"
+#include "controls/ComboBoxAccessible.h"
 #include "controls/ExLabel.h"
 #include "controls/FlashLabel.h"
 #include "controls/FocusHighlight.h"
@@ -121,6 +122,9 @@ void MainWindowUi::setupUi(QMainWindow *form)
         form->setObjectName(QStringLiteral("MusicForm"));
     form->setWindowTitle(QLatin1String(buildinfo::ApplicationTitle));
     form->resize(598, 450);
+    // Combo boxes here and in the dialogs are heard by what they are, with
+    // their text as the value.
+    installComboBoxAccessible();
 
     auto *body = named(new QWidget(form), "Body");
     auto *column = new QVBoxLayout(body);

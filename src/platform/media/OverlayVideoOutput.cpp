@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaLog.h"
 #include "platform/media/OverlayBackdrop.h"
+#include "platform/media/PictureScaler.h"
 
 #include <gst/video/videooverlay.h>
 
@@ -65,6 +66,11 @@ GstElement *OverlayVideoOutput::makeSink()
     GstPad *input = gst_element_get_static_pad(sink, "sink");
     gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &OverlayVideoOutput::onFirstCaps, this, nullptr);
     gst_object_unref(input);
+    m_scaler.reset();
+    // ximagesink draws pictures at the size they come in; Xv scales by itself.
+    if (m_factory == "ximagesink")
+        if (GstElement *scaled = PictureScaler::scaled(sink, m_scaler))
+            return convertingSink(scaled);
     return convertingSink(sink);
 }
 
@@ -78,6 +84,8 @@ void OverlayVideoOutput::show(QWidget *window, const QPoint &origin, const QSize
     m_shown = backdrop;
     if (!backdrop)
         return; // the sink goes on drawing into the hidden window
+    if (m_scaler)
+        m_scaler->scaleTo(size);
     backdrop->place(QRect(origin, size));
     // Raised on every placing: what was shown in the window since (a GIF in
     // the view panel) would otherwise stay stacked above the video.
@@ -93,6 +101,7 @@ void OverlayVideoOutput::release()
         m_shown->hide();
     m_shown = nullptr;
     m_sink.reset();
+    m_scaler.reset();
     QMutexLocker lock(&m_handleMutex);
     m_drawnInto = 0;
 }

@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <memory>
 #include <vector>
 
 namespace sonavex::media {
 
 class OverlayBackdrop;
+class PictureScaler;
 
 // Pictures drawn by an X video sink (ximagesink, xvimagesink) straight into
 // a native window inside the display window, through GstVideoOverlay: no
@@ -36,6 +38,7 @@ private:
 
     QByteArray m_factory;
     ElementPtr m_sink; // the current stream's
+    std::shared_ptr<PictureScaler> m_scaler; // in front of a sink that cannot scale
     QMutex m_handleMutex; // guards m_drawnInto, shared with the streaming thread
     WId m_drawnInto = 0;
     // Never shown: where the sink draws before it is shown and after its

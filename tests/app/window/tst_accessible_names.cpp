@@ -76,17 +76,25 @@ QString describe(QAccessibleInterface *node)
         .arg(node->text(QAccessible::Value));
 }
 
+// A combo box named by the text it shows says nothing of what it is for.
+bool namedByItsValue(QAccessibleInterface *node)
+{
+    const QString value = node->text(QAccessible::Value);
+    return node->role() == QAccessible::ComboBox && !value.isEmpty() && node->text(QAccessible::Name) == value;
+}
+
 void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed)
 {
     if (!node || node->state().invisible)
         return;
     if (isInteractive(node->role()) && !belongsToScrollArea(node)
-        && node->text(QAccessible::Name).trimmed().isEmpty())
+        && (node->text(QAccessible::Name).trimmed().isEmpty() || namedByItsValue(node)))
         unnamed << describe(node);
     for (int i = 0; i < node->childCount(); ++i)
         collectUnnamed(node->child(i), unnamed);
 }
 
+// Interactive elements without a name, or named by their value.
 QStringList unnamedIn(QWidget *window)
 {
     QStringList unnamed;
@@ -178,6 +186,10 @@ private Q_SLOTS:
         QTest::newRow("right folders") << QByteArray("DirectoryListBox2") << "Right folders";
         QTest::newRow("right files") << QByteArray("FileListBox2") << "Right files";
         QTest::newRow("history") << QByteArray("HistoryList") << "History";
+        QTest::newRow("filter") << QByteArray("FilterComboBox1") << "Filter";
+        QTest::newRow("device type") << QByteArray("ComboBox1") << "Device type";
+        QTest::newRow("favorite folders") << QByteArray("FavoritesBox") << "Favorite folders";
+        QTest::newRow("command") << QByteArray("Edit2") << "Command";
     }
     void namesAreNotValues()
     {

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void followsTheDisplayWindow();
     void survivesTheWindowGoing();
     void placedAboveWhatCameSince();
+    void fullScreenFitsThePicture_data();
+    void fullScreenFitsThePicture();
 
 private:
     std::unique_ptr<MediaFixtures> m_fixtures;
@@ -196,6 +198,43 @@ void TestVideoOverlay::placedAboveWhatCameSince()
 
     QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.avi")), QString()), 0);
     QTRY_VERIFY(showsPicture(*window, {0, 0}));
+    QCOMPARE(device.close(), 0);
+}
+
+void TestVideoOverlay::fullScreenFitsThePicture_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("fitted");
+    QTest::addColumn<QPoint>("bar");
+    // The clip is 352 x 288.
+    QTest::newRow("wider than the picture") << QSize(500, 200) << QRect(128, 0, 244, 200) << QPoint(60, 100);
+    QTest::newRow("taller than the picture") << QSize(300, 400) << QRect(0, 77, 300, 245) << QPoint(150, 30);
+}
+
+// In full screen the sink's pictures are scaled to fit, aspect kept, centred
+// on black, even where the sink cannot scale; out of it they are back at
+// their own size.
+void TestVideoOverlay::fullScreenFitsThePicture()
+{
+    QFETCH(QSize, window);
+    QFETCH(QRect, fitted);
+    QFETCH(QPoint, bar);
+    auto shown = shownWindow(window);
+    QVERIFY(shown);
+    GstMediaDevice device;
+    QCOMPARE(device.setDisplayWindow(shown.get()), 0);
+    QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.mpg")), QString()), 0);
+    QCOMPARE(device.play(), 0);
+    QTRY_VERIFY(showsPicture(*shown, {0, 0}, 352));
+
+    QCOMPARE(device.setFitToWindow(true), 0);
+    QTRY_VERIFY(showsPicture(*shown, fitted.topLeft(), fitted.width()));
+    QTRY_COMPARE(screenPixel(*shown, bar.x(), bar.y()), QColor(Qt::black));
+    const QPoint otherBar(window.width() - 1 - bar.x(), window.height() - 1 - bar.y());
+    QTRY_COMPARE(screenPixel(*shown, otherBar.x(), otherBar.y()), QColor(Qt::black));
+
+    QCOMPARE(device.setFitToWindow(false), 0);
+    QTRY_VERIFY(showsPicture(*shown, {0, 0}, 352));
     QCOMPARE(device.close(), 0);
 }
 

@@ -364,8 +364,13 @@ MediaError GstMediaDevice::setDisplayRect(const QRect &rect)
 
 MediaError GstMediaDevice::setFitToWindow(bool fit)
 {
+    const bool changed = fit != m_fit;
     m_fit = fit;
     showVideo();
+    // A paused film shows the frame it has at the new size only once it
+    // prerolls again.
+    if (changed && m_stream && m_caps.hasVideo && m_mode == Mode::Paused)
+        m_stream->seek(m_stream->positionNs());
     return done(NoError);
 }
 

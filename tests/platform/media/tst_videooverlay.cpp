@@ -206,9 +206,11 @@ void TestVideoOverlay::fullScreenFitsThePicture_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QRect>("fitted");
     QTest::addColumn<QPoint>("bar");
+    QTest::addColumn<bool>("paused");
     // The clip is 352 x 288.
-    QTest::newRow("wider than the picture") << QSize(500, 200) << QRect(128, 0, 244, 200) << QPoint(60, 100);
-    QTest::newRow("taller than the picture") << QSize(300, 400) << QRect(0, 77, 300, 245) << QPoint(150, 30);
+    QTest::newRow("wider than the picture") << QSize(500, 200) << QRect(128, 0, 244, 200) << QPoint(60, 100) << false;
+    QTest::newRow("taller than the picture") << QSize(300, 400) << QRect(0, 77, 300, 245) << QPoint(150, 30) << false;
+    QTest::newRow("paused") << QSize(500, 200) << QRect(128, 0, 244, 200) << QPoint(60, 100) << true;
 }
 
 // In full screen the sink's pictures are scaled to fit, aspect kept, centred
@@ -219,6 +221,7 @@ void TestVideoOverlay::fullScreenFitsThePicture()
     QFETCH(QSize, window);
     QFETCH(QRect, fitted);
     QFETCH(QPoint, bar);
+    QFETCH(bool, paused);
     auto shown = shownWindow(window);
     QVERIFY(shown);
     GstMediaDevice device;
@@ -226,6 +229,8 @@ void TestVideoOverlay::fullScreenFitsThePicture()
     QCOMPARE(device.open(m_fixtures->path(QStringLiteral("clip.mpg")), QString()), 0);
     QCOMPARE(device.play(), 0);
     QTRY_VERIFY(showsPicture(*shown, {0, 0}, 352));
+    if (paused)
+        QCOMPARE(device.pause(), 0);
 
     QCOMPARE(device.setFitToWindow(true), 0);
     QTRY_VERIFY(showsPicture(*shown, fitted.topLeft(), fitted.width()));

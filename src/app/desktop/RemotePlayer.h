@@ -30,8 +30,8 @@ struct RemotePlayerParts {
     QScrollBar *positionBar = nullptr; // positions are moves of this bar
     QTimer *positionTimer = nullptr;        // its ticks see an item end
     QWidget *window = nullptr;       // raised by raise()
-    QString coverCache;              // where pictures inside files are written for the desktop
-    std::function<void()> quit;      // ends the program, settings saved, nothing asked
+    QString coverCache = {};         // where pictures inside files are written for the desktop
+    std::function<void()> quit = {}; // ends the program, settings saved, nothing asked
 };
 
 // The player as media keys and desktop player widgets see it. Its commands

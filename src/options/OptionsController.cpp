@@ -24,7 +24,11 @@ void OptionsController::bind(CommandTable &commands)
 
 void OptionsController::Options1Click()
 {
-    if (m_b.OptForm && m_b.OptForm->exec() == QDialog::Accepted)
+    // Made on first use, off the path to the first window; it reads the
+    // settings each time it opens.
+    if (!m_b.OptForm)
+        m_b.OptForm = new TOptForm(m_b.settings, m_b.window);
+    if (m_b.OptForm->exec() == QDialog::Accepted)
         applyOptions();
 }
 

@@ -7,12 +7,19 @@
 #include "platform/fs/FolderReader.h"
 
 #include <QDrag>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace sonavex {
 
@@ -104,12 +111,46 @@ void FileListBox::reread()
 {
     if (m_directory.isEmpty())
         return;
-    BusyCursor busy;
-    platform::NativeListing listing = platform::readFolderNative(m_directory, m_mask, m_fileType, [&busy] { busy.show(); });
+    // Asked for again while a long read lets events through: done once that
+    // read ends, with the folder, mask and attributes as they are then.
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    const QScopedValueRollback reading(m_reading, true);
+    platform::NativeListing listing;
+    do {
+        m_readAgain = false;
+        listing = readSortedListing();
+    } while (m_readAgain);
     m_model.setFolder(m_directory);
     m_model.setListing(std::move(listing));
     ++m_readSerial;
     contentChanged();
+}
+
+// Reads and sorts on a worker thread. A folder that takes longer than a
+// moment (many thousands of entries) keeps the window painting meanwhile:
+// events other than the user's input are let through until the list is
+// ready, and the caller still gets it filled on return.
+platform::NativeListing FileListBox::readSortedListing()
+{
+    BusyCursor busy;
+    QEventLoop waiting;
+    std::atomic<bool> many = false;
+    std::future<platform::NativeListing> ready =
+        std::async(std::launch::async, [&, folder = m_directory, mask = m_mask, set = m_fileType] {
+            const auto quitWaiting = qScopeGuard(
+                [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); });
+            return FileListModel::sorted(platform::readFolderNative(folder, mask, set, [&many] { many = true; }));
+        });
+    if (s_longReadAfter.count() == 0 || ready.wait_for(s_longReadAfter) != std::future_status::ready) {
+        busy.show();
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    } else if (many) {
+        busy.show();
+    }
+    return ready.get();
 }
 
 void FileListBox::clear()

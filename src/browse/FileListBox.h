@@ -6,6 +6,8 @@
 
 #include <QListView>
 
+#include <chrono>
+
 class QHeaderView;
 class QLineEdit;
 class QMimeData;
@@ -49,6 +51,10 @@ public:
     QString filePath(int index) const;
     // Grows each time the entries are read anew or replaced.
     quint64 readSerial() const { return m_readSerial; }
+
+    // How long a read may hold the window before events are let through
+    // until it ends; 0 lets them through during every read (tests).
+    static void setLongReadAfter(std::chrono::milliseconds wait) { s_longReadAfter = wait; }
     // The first item equal to `text`, or -1.
     int indexOf(const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     // The selected position, -1 when nothing is selected.
@@ -95,6 +101,7 @@ protected:
 private:
     void contentChanged();
     void writeEcho();
+    platform::NativeListing readSortedListing();
 
     FileListModel m_model;
     QStandardItemModel *m_headerTitles;
@@ -104,6 +111,9 @@ private:
     FileAttributeSet m_fileType = FileAttribute::Normal;
     QLineEdit *m_echo = nullptr;
     quint64 m_readSerial = 0;
+    static inline std::chrono::milliseconds s_longReadAfter{30};
+    bool m_reading = false;
+    bool m_readAgain = false;
     bool m_dragWithin = false;
     bool m_dragOut = false;
 };

@@ -17,13 +17,21 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
-#include <atomic>
-#include <chrono>
 #include <future>
+#include <sys/stat.h>
 
 namespace sonavex {
 
 namespace {
+
+// A directory file larger than this holds some thousands of entries.
+constexpr off_t LargeFolderBytes = 256 * 1024;
+
+bool looksLarge(const QString &folder)
+{
+    struct stat st;
+    return ::stat(platform::encodeName(folder).constData(), &st) == 0 && st.st_size > LargeFolderBytes;
+}
 
 // The busy cursor, from the moment a read turns out long until it ends.
 class BusyCursor {
@@ -129,27 +137,27 @@ void FileListBox::reread()
     contentChanged();
 }
 
-// Reads and sorts on a worker thread. A folder that takes longer than a
-// moment (many thousands of entries) keeps the window painting meanwhile:
-// events other than the user's input are let through until the list is
-// ready, and the caller still gets it filled on return.
+// A large folder (by the size of its directory file; some thousands of
+// entries) is read and sorted on a worker, while events other than the
+// user's input are let through so that the window goes on painting; the
+// caller still gets the list filled on return. A small one is read at once.
 platform::NativeListing FileListBox::readSortedListing()
 {
     BusyCursor busy;
+    const auto read = [folder = m_directory, mask = m_mask, set = m_fileType](const std::function<void()> &onMany) {
+        return FileListModel::sorted(platform::readFolderNative(folder, mask, set, onMany));
+    };
+    if (!s_everyReadOnWorker && !looksLarge(m_directory))
+        return read([&busy] { busy.show(); });
+
+    busy.show();
     QEventLoop waiting;
-    std::atomic<bool> many = false;
-    std::future<platform::NativeListing> ready =
-        std::async(std::launch::async, [&, folder = m_directory, mask = m_mask, set = m_fileType] {
-            const auto quitWaiting = qScopeGuard(
-                [&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); });
-            return FileListModel::sorted(platform::readFolderNative(folder, mask, set, [&many] { many = true; }));
-        });
-    if (s_longReadAfter.count() == 0 || ready.wait_for(s_longReadAfter) != std::future_status::ready) {
-        busy.show();
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    } else if (many) {
-        busy.show();
-    }
+    std::future<platform::NativeListing> ready = std::async(std::launch::async, [&] {
+        const auto quitWaiting =
+            qScopeGuard([&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); });
+        return read({});
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
     return ready.get();
 }
 

@@ -6,8 +6,6 @@
 
 #include <QListView>
 
-#include <chrono>
-
 class QHeaderView;
 class QLineEdit;
 class QMimeData;
@@ -52,9 +50,9 @@ public:
     // Grows each time the entries are read anew or replaced.
     quint64 readSerial() const { return m_readSerial; }
 
-    // How long a read may hold the window before events are let through
-    // until it ends; 0 lets them through during every read (tests).
-    static void setLongReadAfter(std::chrono::milliseconds wait) { s_longReadAfter = wait; }
+    // Every folder read as a large one is, on a worker while events are let
+    // through (tests).
+    static void setEveryReadOnWorker(bool on) { s_everyReadOnWorker = on; }
     // The first item equal to `text`, or -1.
     int indexOf(const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     // The selected position, -1 when nothing is selected.
@@ -111,7 +109,7 @@ private:
     FileAttributeSet m_fileType = FileAttribute::Normal;
     QLineEdit *m_echo = nullptr;
     quint64 m_readSerial = 0;
-    static inline std::chrono::milliseconds s_longReadAfter{30};
+    static inline bool s_everyReadOnWorker = false;
     bool m_reading = false;
     bool m_readAgain = false;
     bool m_dragWithin = false;

@@ -422,8 +422,8 @@ void TestPanes::reloadKeepsVanishedFolder()
     QCOMPARE(f.w.left.folders->directory(), f.d);
 }
 
-// While a long read lets events through, a change asked of the list is read
-// once it ends; the caller gets the list filled on return.
+// While a large folder's read lets events through, a change asked of the
+// list is read once it ends; the caller gets the list filled on return.
 void TestPanes::longReadLetsEventsThrough()
 {
     PaneFixture f;
@@ -435,8 +435,8 @@ void TestPanes::longReadLetsEventsThrough()
     const QStringList music = f.items(files);
     files->setDirectory(f.d + "/disc");
 
-    FileListBox::setLongReadAfter(std::chrono::milliseconds(0));
-    const auto restore = qScopeGuard([] { FileListBox::setLongReadAfter(std::chrono::milliseconds(30)); });
+    FileListBox::setEveryReadOnWorker(true);
+    const auto restore = qScopeGuard([] { FileListBox::setEveryReadOnWorker(false); });
     files->setDirectory(f.c + "/music");
     QCOMPARE(f.items(files), music);
 

@@ -129,10 +129,16 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Making the files takes minutes on a busy disk: SONAVEX_BENCH_FOLDER
+    // names a folder an earlier run has made, which is then kept.
     QTemporaryDir dir;
-    g_folder = dir.path();
-    std::printf("making %d files in %s ...\n", FileCount, qPrintable(g_folder));
-    makeFolder(g_folder);
+    g_folder = qEnvironmentVariable("SONAVEX_BENCH_FOLDER");
+    if (g_folder.isEmpty()) {
+        g_folder = dir.path();
+        std::printf("making %d files in %s ...\n", FileCount, qPrintable(g_folder));
+        std::fflush(stdout);
+        makeFolder(g_folder);
+    }
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(printSummary);

@@ -1,13 +1,17 @@
-// Opening a folder of 100,000 sound files in the left file list, against what
-// the file system allows: a readdir loop that matches each name against the
-// same mask. Prints both times, their ratio and the list's memory.
+// Opening a folder of 1,000,000 sound files in the left file list, against
+// what the file system allows: a readdir loop that matches each name against
+// the same mask. Prints both times, their ratio, the list's memory and the
+// longest time the window could not paint while the list filled.
 
 #include "RatioReporter.h"
 #include "browse/FileListBox.h"
 #include "browse/MediaFilters.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,9 +21,35 @@
 
 namespace {
 
-constexpr int FileCount = 100000;
+constexpr int FileCount = 1000000;
 QString g_folder;
 double g_listBytes = 0;
+double g_longestFrozenMs = 0;
+
+// The longest stretch in which the event loop did not run, measured by a
+// timer that asks to run every few milliseconds.
+class FrozenFrameWatch {
+public:
+    FrozenFrameWatch()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(5);
+        m_clock.start();
+    }
+    ~FrozenFrameWatch() { g_longestFrozenMs = std::max(g_longestFrozenMs, tick()); }
+
+private:
+    double tick()
+    {
+        const double ms = double(m_clock.nsecsElapsed()) / 1e6;
+        m_clock.restart();
+        m_longest = std::max(m_longest, ms);
+        return m_longest;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_longest = 0;
+};
 
 const QString &soundMask()
 {
@@ -31,7 +61,7 @@ void makeFolder(const QString &folder)
     const char *extensions[] = {"wav", "mid", "rmi", "WAV"};
     const QByteArray base = QFile::encodeName(folder) + '/';
     for (int i = 0; i < FileCount; ++i) {
-        const QByteArray name = base + "track " + QByteArray::number(i * 7919 % FileCount) + '.' + extensions[i % 4];
+        const QByteArray name = base + "track " + QByteArray::number(qint64(i) * 7919 % FileCount) + '.' + extensions[i % 4];
         const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
         if (fd >= 0)
             ::close(fd);
@@ -68,6 +98,7 @@ void BM_FileListFill(benchmark::State &state)
     for (auto _ : state) {
         list.clear();
         list.setDirectory(QString());
+        FrozenFrameWatch watch;
         list.setDirectory(g_folder);
         list.doItemsLayout();
     }
@@ -86,9 +117,10 @@ void printSummary(const RatioReporter::Times &ms)
     const auto at = [&](const char *name) { return ms.count(name) ? ms.at(name) : 0.0; };
     const double loop = at("BM_ReaddirAndMatch"), fill = at("BM_FileListFill");
     if (loop > 0)
-        std::printf("\nfile list fill / readdir loop: %.2fx (goal: within 3x)\n", fill / loop);
-    std::printf("memory of the list with %d entries: %.1f MB (goal: under 40 MB)\n", FileCount,
+        std::printf("\nfile list fill / readdir loop: %.2fx (goal: within 1.2x)\n", fill / loop);
+    std::printf("memory of the list with %d entries: %.1f MB (goal: under 60 MB)\n", FileCount,
                 g_listBytes / (1024.0 * 1024.0));
+    std::printf("longest frozen frame while it fills: %.0f ms (goal: none over 100 ms)\n", g_longestFrozenMs);
 }
 
 } // namespace
@@ -97,10 +129,16 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // Making the files takes minutes on a busy disk: SONAVEX_BENCH_FOLDER
+    // names a folder an earlier run has made, which is then kept.
     QTemporaryDir dir;
-    g_folder = dir.path();
-    std::printf("making %d files in %s ...\n", FileCount, qPrintable(g_folder));
-    makeFolder(g_folder);
+    g_folder = qEnvironmentVariable("SONAVEX_BENCH_FOLDER");
+    if (g_folder.isEmpty()) {
+        g_folder = dir.path();
+        std::printf("making %d files in %s ...\n", FileCount, qPrintable(g_folder));
+        std::fflush(stdout);
+        makeFolder(g_folder);
+    }
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(printSummary);

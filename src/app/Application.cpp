@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include "app/AboutWindow.h"
 #include "app/ErrorDisplay.h"
 #include "app/MusicForm.h"
 #include "app/StartParameter.h"
@@ -14,20 +13,14 @@
 #include "app/drops/LaunchController.h"
 #include "app/window/MainWindowUi.h"
 #include "browse/BrowseController.h"
-#include "browse/SetFilterDialog.h"
 #include "core/settings/Settings.h"
-#include "fileops/EnterStringDialog.h"
 #include "fileops/FileOpsController.h"
-#include "fileops/RenameDialog.h"
-#include "options/OptForm.h"
 #include "platform/SettingsStore.h"
 #include "platform/TerminationWatch.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "player/PlayerController.h"
 #include "player/video/AviWin.h"
-#include "search/ConfFavoritesDialog.h"
-#include "search/FindForm.h"
 
 #include "BuildInfo.h"
 #include "core/CommandTable.h"
@@ -73,7 +66,6 @@ int runApplication(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Sonavex"));
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));
     QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::DesktopId));
-    QApplication::setWindowIcon(applicationIcon());
     startup::mark("application");
 
     QList<QByteArray> arguments = rawArguments(argc, argv);
@@ -98,27 +90,14 @@ int runApplication(int argc, char *argv[])
     LoadSettings(store, noParams, parameter.startFolder(QDir::currentPath()), settings, lists);
     startup::mark("settings read");
 
-    // The windows, created in their fixed order; each lives until the end.
+    // The main window; each dialog is made when it is first asked for and
+    // then lives until the end.
     TMusicForm form({settings, lists, store, noParams});
-    TEnterString enterString(&form);
-    TConfFavorites confFavorites(&form);
-    TRenameDialog renameDialog(&form);
-    AboutWindow about(&form);
-    TOptForm options(settings, &form);
-    TFindForm find(&form);
-    TSetFilter setFilter(&form);
-    form.browse().setSetFilterDialog(&setFilter);
-    form.setSearchDialogs(&find, &confFavorites);
-    form.fileOps().setDialogs(&enterString, &renameDialog);
-    form.setOptionsDialog(&options);
-
-    form.commands().bind(QStringLiteral("About1Click"), [&about] { about.exec(); });
     startup::mark("windows built");
 
     form.hide();
     TAviWin videoWindow(settings.AviLeft, settings.AviTop);
     form.setVideoWindow(&videoWindow);
-    startup::markFirstPaint(&form);
     form.show();
     startup::mark("window shown");
     const bool playStartFile = (parameter.kind == StartParameter::MediaFile
@@ -129,9 +108,6 @@ int runApplication(int argc, char *argv[])
         form.launches().listFiles(parameter.files);
     if (playStartFile)
         form.player().PlayBtnClick();
-    const auto mediaKeys = publishMediaKeys(form.remotePlayer(), QDBusConnection::sessionBus());
-    ScreenSaverInhibitor screenSaver(QDBusConnection::sessionBus());
-    inhibitWhileVideoPlays(screenSaver, form.remotePlayer(), videoWindow);
     if (instance) {
         QObject::connect(instance.get(), &InstanceService::openRequested, &form,
                          [&form](const QList<QByteArray> &later, const QString &folder) {
@@ -139,6 +115,20 @@ int runApplication(int argc, char *argv[])
                              form.launches().open(readStartParameter(later, folder));
                          });
     }
+
+    // What the first picture does not need: the icon for the task bar, and
+    // the media keys and screen saver hold on the session bus.
+    std::unique_ptr<mpris::MprisService> mediaKeys;
+    std::unique_ptr<ScreenSaverInhibitor> screenSaver;
+    startup::afterFirstPaint(&form, [&] {
+        QApplication::setWindowIcon(applicationIcon());
+        mediaKeys = publishMediaKeys(form.remotePlayer(), QDBusConnection::sessionBus());
+        screenSaver = std::make_unique<ScreenSaverInhibitor>(QDBusConnection::sessionBus());
+        inhibitWhileVideoPlays(*screenSaver, form.remotePlayer(), videoWindow);
+        startup::mark("desktop services");
+    });
+    // Watched last, so that the mark comes before the work put off above.
+    startup::markFirstPaint(&form);
 
     // Logout ends the program without the exit question (which would hold
     // the session up): straight out of the event loop once saved.
@@ -152,7 +142,6 @@ int runApplication(int argc, char *argv[])
         QCoreApplication::exit(0);
     });
 
-    startup::mark("desktop services");
     return app.exec();
 }
 

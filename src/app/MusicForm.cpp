@@ -1,5 +1,6 @@
 #include "app/MusicForm.h"
 
+#include "app/AboutWindow.h"
 #include "app/ErrorDisplay.h"
 #include "app/desktop/CoverArt.h"
 #include "app/desktop/RemotePlayer.h"
@@ -79,6 +80,7 @@ TMusicForm::TMusicForm(StartContext context, QWidget *parent)
       m_ui(std::make_unique<MainWindowUi>()), m_commands(std::make_unique<CommandTable>())
 {
     setObjectName(QStringLiteral("MusicForm"));
+    HintController::installLook();
     m_ui->setupUi(this);
 
     // One controller per area, each binding its own commands.
@@ -134,6 +136,12 @@ void TMusicForm::composeSearch(CommandTable &commands)
                                            .Browse = m_browse,
                                            .Window = this},
                                           this);
+    // Made on the first Find, with the histories loaded at start.
+    m_find->setDialogMaker([this] {
+        auto *find = new TFindForm(this);
+        find->setHistories(m_context.lists.FindMask, m_context.lists.FindPath);
+        return find;
+    });
     m_find->bind(commands);
     m_favorites->bind(commands);
 }
@@ -225,17 +233,11 @@ void TMusicForm::composeFileOps(CommandTable &commands)
     m_fileOps->bind(commands);
 }
 
-void TMusicForm::setSearchDialogs(TFindForm *find, TConfFavorites *favorites)
-{
-    find->setHistories(m_context.lists.FindMask, m_context.lists.FindPath);
-    m_find->setDialog(find);
-    m_favorites->setDialog(favorites);
-}
-
 void TMusicForm::composeOptionsAndConsole(CommandTable &commands)
 {
     m_options = new OptionsController(
         {.settings = m_settings,
+         .window = this,
          .leftFolders = m_ui->leftFolders,
          .rightFolders = m_ui->rightFolders,
          .leftPages = m_ui->leftPages,
@@ -293,11 +295,14 @@ void TMusicForm::composeDesktop(CommandTable &commands)
     m_launches = new LaunchController({.browse = m_browse, .drops = drops, .rightPages = m_ui->rightPages,
                                        .fileListPage = m_ui->fileListPage, .fileList = m_ui->fileList},
                                       this);
+    commands.bind(QStringLiteral("About1Click"), [this] {
+        if (!m_about)
+            m_about = new AboutWindow(this);
+        m_about->exec();
+    });
     commands.bind(QStringLiteral("Exit3Click"), [this] { Exit3Click(); });
     commands.bind(QStringLiteral("Minimizewindow1Click"), [this] { Minimizewindow1Click(); });
 }
-
-void TMusicForm::setOptionsDialog(TOptForm *dialog) { m_options->setOptForm(dialog); }
 
 void TMusicForm::setAppReady() { m_player->setAppReady(true); }
 

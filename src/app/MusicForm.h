@@ -11,14 +11,13 @@ namespace platform {
 class SettingsStore;
 }
 struct MainWindowUi;
+class AboutWindow;
 class BrowseController;
 class CommandTable;
 class HintController;
 class HistoryController;
 class FavoritesController;
 class FindController;
-class TConfFavorites;
-class TFindForm;
 class ViewController;
 class FileOpsController;
 class FileListPlayList;
@@ -32,7 +31,6 @@ class TAviWin;
 class CdDescriptionFile;
 class OptionsController;
 class ConsoleController;
-class TOptForm;
 class LaunchController;
 namespace media {
 class MediaDevice;
@@ -60,8 +58,6 @@ public:
     // The separate video window, created after the main window; the picture
     // view and the video placement start with it.
     void setVideoWindow(TAviWin *window);
-    // The Find and "Configure favorites" dialogs, created after the main window.
-    void setSearchDialogs(TFindForm *find, TConfFavorites *favorites);
 
     // Lifecycle events, in the order the window raises them.
     void FormCreate();
@@ -83,7 +79,6 @@ public:
     RemotePlayer &remotePlayer() { return *m_remote; }
     FileOpsController &fileOps() { return *m_fileOps; }
     LaunchController &launches() { return *m_launches; }
-    void setOptionsDialog(TOptForm *dialog);
 
     // Every window exists and the main window is shown: selection auto-play
     // and the automatic start may act from now on.
@@ -138,6 +133,7 @@ private:
     OptionsController *m_options = nullptr;
     ConsoleController *m_console = nullptr;
     LaunchController *m_launches = nullptr;
+    AboutWindow *m_about = nullptr; // made when first asked for
     bool m_activated = false;
     bool m_skipExitQuestion = false;
 };

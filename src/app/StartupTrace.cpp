@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,22 +23,39 @@ const QElapsedTimer &sinceLoad()
 }
 [[maybe_unused]] const QElapsedTimer &startedAtLoad = sinceLoad();
 
-// A window paints in answer to its first update request; the stage is marked
-// once that has been handled.
+// A window paints in answer to its first update request; the work runs once
+// that has been handled. The fallback covers a window the system never asks
+// to paint.
 class FirstPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaintWatch(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { finish(); });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::UpdateRequest) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] { mark("first paint"); });
-            deleteLater();
+            QTimer::singleShot(0, this, [this] { finish(); });
         }
         return false;
     }
+
+private:
+    void finish()
+    {
+        if (!m_work)
+            return;
+        const std::function<void()> work = std::exchange(m_work, {});
+        parent()->removeEventFilter(this);
+        deleteLater();
+        work();
+    }
+
+    std::function<void()> m_work;
 };
 
 } // namespace
@@ -52,7 +68,15 @@ void mark(const char *stage)
 void markFirstPaint(QWidget *window)
 {
     if (lcStartup().isDebugEnabled())
-        window->installEventFilter(new FirstPaintWatch(window));
+        afterFirstPaint(window, [] { mark("first paint"); });
+}
+
+void afterFirstPaint(QWidget *window, std::function<void()> work)
+{
+    if (window->isVisible() && !window->isMinimized())
+        new FirstPaintWatch(window, std::move(work));
+    else
+        QTimer::singleShot(0, window, std::move(work));
 }
 
 } // namespace sonavex::startup

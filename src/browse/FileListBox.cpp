@@ -7,16 +7,31 @@
 #include "platform/fs/FolderReader.h"
 
 #include <QDrag>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+#include <future>
+#include <sys/stat.h>
 
 namespace sonavex {
 
 namespace {
+
+// A directory file larger than this holds some thousands of entries.
+constexpr off_t LargeFolderBytes = 256 * 1024;
+
+bool looksLarge(const QString &folder)
+{
+    struct stat st;
+    return ::stat(platform::encodeName(folder).constData(), &st) == 0 && st.st_size > LargeFolderBytes;
+}
 
 // The busy cursor, from the moment a read turns out long until it ends.
 class BusyCursor {
@@ -104,12 +119,46 @@ void FileListBox::reread()
 {
     if (m_directory.isEmpty())
         return;
-    BusyCursor busy;
-    platform::NativeListing listing = platform::readFolderNative(m_directory, m_mask, m_fileType, [&busy] { busy.show(); });
+    // Asked for again while a long read lets events through: done once that
+    // read ends, with the folder, mask and attributes as they are then.
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    const QScopedValueRollback reading(m_reading, true);
+    platform::NativeListing listing;
+    do {
+        m_readAgain = false;
+        listing = readSortedListing();
+    } while (m_readAgain);
     m_model.setFolder(m_directory);
     m_model.setListing(std::move(listing));
     ++m_readSerial;
     contentChanged();
+}
+
+// A large folder (by the size of its directory file; some thousands of
+// entries) is read and sorted on a worker, while events other than the
+// user's input are let through so that the window goes on painting; the
+// caller still gets the list filled on return. A small one is read at once.
+platform::NativeListing FileListBox::readSortedListing()
+{
+    BusyCursor busy;
+    const auto read = [folder = m_directory, mask = m_mask, set = m_fileType](const std::function<void()> &onMany) {
+        return FileListModel::sorted(platform::readFolderNative(folder, mask, set, onMany));
+    };
+    if (!s_everyReadOnWorker && !looksLarge(m_directory))
+        return read([&busy] { busy.show(); });
+
+    busy.show();
+    QEventLoop waiting;
+    std::future<platform::NativeListing> ready = std::async(std::launch::async, [&] {
+        const auto quitWaiting =
+            qScopeGuard([&waiting] { QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection); });
+        return read({});
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return ready.get();
 }
 
 void FileListBox::clear()

@@ -49,6 +49,10 @@ public:
     QString filePath(int index) const;
     // Grows each time the entries are read anew or replaced.
     quint64 readSerial() const { return m_readSerial; }
+
+    // Every folder read as a large one is, on a worker while events are let
+    // through (tests).
+    static void setEveryReadOnWorker(bool on) { s_everyReadOnWorker = on; }
     // The first item equal to `text`, or -1.
     int indexOf(const QString &text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     // The selected position, -1 when nothing is selected.
@@ -95,6 +99,7 @@ protected:
 private:
     void contentChanged();
     void writeEcho();
+    platform::NativeListing readSortedListing();
 
     FileListModel m_model;
     QStandardItemModel *m_headerTitles;
@@ -104,6 +109,9 @@ private:
     FileAttributeSet m_fileType = FileAttribute::Normal;
     QLineEdit *m_echo = nullptr;
     quint64 m_readSerial = 0;
+    static inline bool s_everyReadOnWorker = false;
+    bool m_reading = false;
+    bool m_readAgain = false;
     bool m_dragWithin = false;
     bool m_dragOut = false;
 };

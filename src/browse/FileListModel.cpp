@@ -58,7 +58,7 @@ void FileListModel::forgetRequests()
         m_tags->recheckAll();
 }
 
-void FileListModel::setListing(platform::NativeListing listing)
+platform::NativeListing FileListModel::sorted(platform::NativeListing listing)
 {
     // Sorted by item text: a folder's name goes in brackets.
     QList<QByteArray> bracketed;
@@ -71,6 +71,11 @@ void FileListModel::setListing(platform::NativeListing listing)
             texts.append(listing.name(i));
     }
     listing.reorder(platform::alphabeticalOrder(texts));
+    return listing;
+}
+
+void FileListModel::setListing(platform::NativeListing listing)
+{
     beginResetModel();
     forgetRequests();
     m_listing = std::move(listing);

@@ -31,7 +31,10 @@ public:
     // The hint of a file whose tags are known: "Artist - Title (m:ss)".
     static QString tagHint(const tags::TrackTags &tags);
 
-    // Takes a folder's entries, sorted alphabetically by item text.
+    // A folder's entries in the list's order: alphabetically by item text.
+    // Touches no model, so it may run on a worker thread.
+    static platform::NativeListing sorted(platform::NativeListing listing);
+    // Takes a folder's entries as sorted() gives them.
     void setListing(platform::NativeListing listing);
     // Replaces the entries with these names as given, unsorted.
     void setItems(const QStringList &items);

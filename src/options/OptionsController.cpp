@@ -24,8 +24,10 @@ void OptionsController::bind(CommandTable &commands)
 
 void OptionsController::Options1Click()
 {
+    // Made on first use, off the path to the first window; it reads the
+    // settings each time it opens.
     if (!m_b.OptForm)
-        return;
+        m_b.OptForm = new TOptForm(m_b.settings, m_b.window);
     if (m_b.beforeOptions)
         m_b.beforeOptions();
     if (m_b.OptForm->exec() == QDialog::Accepted)

@@ -18,7 +18,8 @@ class TOptForm;
 // Every target changes only what differs from its current state.
 struct OptionsBundle {
     Settings &settings;
-    TOptForm *OptForm = nullptr;
+    TOptForm *OptForm = nullptr; // made on the first F9 when not given
+    QWidget *window = nullptr;   // the parent of the dialog made on first use
     DirectoryListBox *leftFolders = nullptr;
     DirectoryListBox *rightFolders = nullptr;
     QTabWidget *leftPages = nullptr;
@@ -45,7 +46,6 @@ public:
     explicit OptionsController(const OptionsBundle &bundle, QObject *parent = nullptr);
 
     void bind(CommandTable &commands);
-    // The dialog is made after the main window; until then F9 does nothing.
     void setOptForm(TOptForm *form) { m_b.OptForm = form; }
 
     void Options1Click();

@@ -21,6 +21,11 @@ void FindController::bind(CommandTable &commands)
     commands.bind(QStringLiteral("Findfiles1Click"), [this] { Findfiles1Click(); });
 }
 
+void FindController::setDialogMaker(std::function<TFindForm *()> make)
+{
+    m_makeDialog = std::move(make);
+}
+
 void FindController::setDialog(TFindForm *dialog)
 {
     m_dialog = dialog;
@@ -33,6 +38,8 @@ TFindForm *FindController::dialog() const
 
 void FindController::Findfiles1Click()
 {
+    if (!m_dialog && m_makeDialog)
+        m_dialog = m_makeDialog();
     TFindForm *form = m_dialog;
     if (!form) {
         qCDebug(lcSearch) << "no Find dialog";

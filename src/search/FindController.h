@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace sonavex {
 
 class CommandTable;
@@ -27,9 +29,11 @@ public:
 
     void bind(CommandTable &commands);
 
-    // The dialog made at start, holding the mask and folder histories.
-    // Without one the command does nothing.
+    // The dialog is made on the first Find by `make`, which gives it the
+    // mask and folder histories; it is kept and reused from then on.
+    void setDialogMaker(std::function<TFindForm *()> make);
     void setDialog(TFindForm *dialog);
+    // The dialog once made; null before the first Find.
     TFindForm *dialog() const;
 
     void Findfiles1Click();
@@ -40,6 +44,7 @@ public:
 private:
     FindWidgets m_w;
     QPointer<TFindForm> m_dialog;
+    std::function<TFindForm *()> m_makeDialog;
 };
 
 } // namespace sonavex

@@ -8,6 +8,7 @@
 #include "platform/fs/FolderReader.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrl>
 #include <sys/stat.h>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void getThisDirectory();
     void attributeFilterDialog();
     void reloadKeepsVanishedFolder();
+    void longReadLetsEventsThrough();
     void badNamesListed();
 };
 
@@ -418,6 +420,35 @@ void TestPanes::reloadKeepsVanishedFolder()
     QVERIFY_THROWS_EXCEPTION(platform::FileSystemError, f.controller->nextfilter1Click());
     f.w.left.folders->setDrive('D');
     QCOMPARE(f.w.left.folders->directory(), f.d);
+}
+
+// While a large folder's read lets events through, a change asked of the
+// list is read once it ends; the caller gets the list filled on return.
+void TestPanes::longReadLetsEventsThrough()
+{
+    PaneFixture f;
+    FileListBox *files = f.w.left.files;
+    files->setMask("*.*");
+    files->setDirectory(f.c + "/pictures");
+    const QStringList pictures = f.items(files);
+    files->setDirectory(f.c + "/music");
+    const QStringList music = f.items(files);
+    files->setDirectory(f.d + "/disc");
+
+    FileListBox::setEveryReadOnWorker(true);
+    const auto restore = qScopeGuard([] { FileListBox::setEveryReadOnWorker(false); });
+    files->setDirectory(f.c + "/music");
+    QCOMPARE(f.items(files), music);
+
+    bool ran = false;
+    QMetaObject::invokeMethod(files, [&] {
+        ran = true;
+        files->setDirectory(f.c + "/pictures");
+    }, Qt::QueuedConnection);
+    files->reread();
+    QVERIFY(ran);
+    QCOMPARE(files->directory(), f.c + "/pictures");
+    QCOMPARE(f.items(files), pictures);
 }
 
 // A file manager takes the dragged file from text/uri-list; the bytes of a

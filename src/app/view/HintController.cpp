@@ -34,7 +34,9 @@ public:
     }
 };
 
-void installHintLook()
+} // namespace
+
+void HintController::installLook()
 {
     if (!dynamic_cast<HintTimingStyle *>(QApplication::style()))
         QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
@@ -44,8 +46,6 @@ void installHintLook()
     QToolTip::setPalette(palette);
 }
 
-} // namespace
-
 HintController::HintController(const Settings &settings, const QString &idleStatusText, MainWindowUi &ui,
                                QObject *parent)
     : QObject(parent), m_settings(settings), m_idleStatusText(idleStatusText), m_ui(ui)
@@ -54,7 +54,7 @@ HintController::HintController(const Settings &settings, const QString &idleStat
 
 void HintController::install(QMainWindow *form)
 {
-    installHintLook();
+    installLook();
     // Status tips travel up to the window they arise in: the form, or a
     // pop-up menu (which is a window of its own).
     form->installEventFilter(this);

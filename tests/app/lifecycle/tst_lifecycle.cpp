@@ -3,15 +3,20 @@
 #include "app/commands/CommandNames.h"
 #include "app/window/MainWindowUi.h"
 #include "core/CommandTable.h"
+#include "options/OptForm.h"
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
+#include "search/FindForm.h"
 
-#include <QFrame>
 #include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace sonavex;
 
@@ -223,11 +228,47 @@ private Q_SLOTS:
             if (const auto *menu = qobject_cast<const QMenu *>(object))
                 check(popupHandlerName(menu));
         }
-        // Commands whose features come with later releases ("Descriptions..." has
-        // none), and the about window, which the program entry binds.
-        const QSet<QString> later = {
-            "About1Click", "viewpanel1Click"};
+        // Commands whose features come with later releases ("Descriptions..." has none).
+        const QSet<QString> later = {"viewpanel1Click"};
         QCOMPARE(unbound, later);
+    }
+
+    // The dialogs are made when first asked for, with what was loaded at
+    // start, and kept from then on; lists of a dialog never opened are saved
+    // as they were loaded.
+    void dialogsMadeOnFirstUse()
+    {
+        Started app({{"Options/IsFirst", "0"}, {"Options/ConfirmExit", "0"}, {"Options/PlayDelay", "250"},
+                     {"FindMask/Count", "1"}, {"FindMask/0", "*.mid"},
+                     {"FindPath/Count", "1"}, {"FindPath/0", "/music"}});
+        QVERIFY(app.form->findChildren<QDialog *>().isEmpty());
+        app.form->show();
+        app.form->close();
+        QCOMPARE(app.store.committed.value("FindMask/0"), QStringLiteral("*.mid"));
+        QCOMPARE(app.store.committed.value("FindPath/0"), QStringLiteral("/music"));
+
+        // Runs `command` and takes the modal dialog it opens, closed again.
+        const auto opened = [&](const char *command) {
+            QPointer<QDialog> dialog;
+            QTimer::singleShot(0, [&] {
+                dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (dialog)
+                    dialog->reject();
+            });
+            app.form->commands().run(QLatin1String(command));
+            return dialog.data();
+        };
+        app.form->show();
+        for (const char *command : {"Options1Click", "Findfiles1Click", "About1Click"}) {
+            QDialog *first = opened(command);
+            QVERIFY2(first, command);
+            QCOMPARE(opened(command), first);
+        }
+        auto *options = app.form->findChild<TOptForm *>();
+        QCOMPARE(static_cast<QLineEdit *>(options->control("PlayDelay"))->text(), QStringLiteral("250"));
+        auto *find = app.form->findChild<TFindForm *>();
+        QCOMPARE(find->maskHistory(), QStringList{"*.mid"});
+        QCOMPARE(find->pathHistory(), QStringList{"/music"});
     }
 
     void designSizeCentredOnFirstStart()

@@ -1,5 +1,5 @@
 // Long play: 2,000 sound items of 0.2 s through the player's sequencing
-// (continuous play and shuffle on, real pipelines, clock-synchronised null
+// (continuous play, shuffle and gapless on, real pipelines, clock-synchronised null
 // sinks), then 1,000 pictures through the picture view and 200 video items
 // through the media device. Every 100 items it prints resident memory and
 // open file descriptors.
@@ -108,6 +108,7 @@ bool soakSound(int items)
     settings.AutoDown = true;
     settings.AutoLoop = true;
     settings.Shuffle = true;
+    settings.Gapless = true;
     settings.PlayDelay = 10;
     settings.CyclePause = 10;
     settings.TimeRefreshRate = 50;

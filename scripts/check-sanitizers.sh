@@ -17,7 +17,9 @@ cmake --build "$build"
 suppressions=$PWD/tests/sanitizers
 # GLib's slice allocator would hide leaks from LeakSanitizer.
 export G_SLICE=always-malloc
-export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+# No strict_string_checks: libxkbcommon-x11 legally strndup()s X atom names
+# that are not NUL-terminated, which that check reports in every X client.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$suppressions/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$suppressions/ubsan.supp}
 ctest --test-dir "$build" --output-on-failure -j2 --stop-on-failure "$@"

@@ -8,6 +8,11 @@
 #include "search/SearchLog.h"
 
 #include <QQueue>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcSearch, "sonavex.search")
@@ -16,13 +21,29 @@ namespace sonavex {
 
 namespace {
 
-constexpr FileAttributeSet EveryEntry = FileAttribute::Normal | FileAttribute::ReadOnly | FileAttribute::Hidden
-                                        | FileAttribute::System | FileAttribute::Directory | FileAttribute::Archive;
-
-bool isLink(const QString &path)
+bool isDotOrDotDot(const char *name)
 {
-    struct stat st;
-    return lstat(platform::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+// Every entry of `folder` but "." and "..", unsorted. Only folders the walk
+// may enter carry Directory: links to folders do not, so the walk cannot go
+// round in a circle. Throws FileSystemError when the folder cannot be read.
+platform::NativeListing listFolder(const QString &folder)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(platform::encodeName(folder).constData()), closedir);
+    if (!dir)
+        throw platform::FileSystemError::fromErrno("Cannot read folder", folder, errno);
+    const int fd = dirfd(dir.get());
+    platform::NativeListing listing;
+    while (const dirent *entry = readdir(dir.get())) {
+        if (isDotOrDotDot(entry->d_name))
+            continue;
+        const bool folderEntry = isEnterableFolder(fd, entry->d_name, entry->d_type);
+        listing.append(QByteArrayView(entry->d_name, qsizetype(std::strlen(entry->d_name))),
+                       folderEntry ? FileAttribute::Directory : FileAttributeSet());
+    }
+    return listing;
 }
 
 QString withSlash(const QString &folder)
@@ -51,6 +72,15 @@ QList<qsizetype> sortedMatches(const platform::NativeListing &listing, Keep keep
 
 } // namespace
 
+bool isEnterableFolder(int folderFd, const char *name, unsigned char type)
+{
+    // Most file systems say the type in the entry; the others need a look.
+    if (type != DT_UNKNOWN)
+        return type == DT_DIR;
+    struct stat st;
+    return fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
 QStringList splitMasks(const QString &filter)
 {
     QStringList masks;
@@ -63,40 +93,52 @@ QStringList splitMasks(const QString &filter)
     return masks;
 }
 
-FolderFindings searchFolder(const QString &folder, const QStringList &masks)
+namespace {
+
+// Masks made once per walk, not once per folder. An empty mask names the
+// folder itself, which holds no entry of that name: it matches nothing.
+QList<platform::FileMask> compileMasks(const QStringList &masks)
+{
+    QList<platform::FileMask> compiled;
+    for (const QString &text : masks)
+        compiled.append(platform::FileMask(text));
+    return compiled;
+}
+
+FolderFindings searchFolder(const QString &folder, const QList<platform::FileMask> &masks)
 {
     const QString prefix = withSlash(folder);
     platform::NativeListing listing;
     try {
-        listing = platform::readFolderNative(prefix, platform::FileMask(QStringLiteral("*")), EveryEntry);
+        listing = listFolder(prefix);
     } catch (const platform::FileSystemError &error) {
         qCDebug(lcSearch) << "skipped:" << error.what();
         return {};
     }
 
     FolderFindings findings;
-    for (const QString &text : masks) {
-        // An empty mask names the folder itself, which holds no entry of that name.
-        if (text.isEmpty())
-            continue;
-        const platform::FileMask mask(text);
+    for (const platform::FileMask &mask : masks) {
         for (qsizetype i : sortedMatches(listing, [&](qsizetype i) { return mask.matches(listing.name(i)); }))
             findings.found.append(prefix + platform::decodeName(listing.name(i)));
     }
     const auto isFolder = [&](qsizetype i) { return listing.attributes(i).testFlag(FileAttribute::Directory); };
-    for (qsizetype i : sortedMatches(listing, isFolder)) {
-        const QString path = prefix + platform::decodeName(listing.name(i));
-        if (!isLink(path))
-            findings.subfolders.append(path);
-    }
+    for (qsizetype i : sortedMatches(listing, isFolder))
+        findings.subfolders.append(prefix + platform::decodeName(listing.name(i)));
     return findings;
+}
+
+} // namespace
+
+FolderFindings searchFolder(const QString &folder, const QStringList &masks)
+{
+    return searchFolder(folder, compileMasks(masks));
 }
 
 void walkFolders(const QString &directory, const QString &filter, bool recurse, const AfterFolder &afterFolder)
 {
     if (directory.isEmpty())
         return;
-    const QStringList masks = splitMasks(filter);
+    const QList<platform::FileMask> masks = compileMasks(splitMasks(filter));
     if (!recurse) {
         afterFolder(searchFolder(directory, masks).found);
         return;

@@ -4,6 +4,9 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace sonavex;
 using namespace sonavex::testing;
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void stopsOnlyBetweenFolders();
     void missingOrEmptyStartFindsNothing();
     void linkedFolderIsFoundButNotEntered();
+    void entryOfUnknownTypeIsLookedAt_data();
+    void entryOfUnknownTypeIsLookedAt();
     void keepsNamesThatAreNotUtf8();
     void findFileHandsOverNothingAfterCancel();
     void findFileGoesAwayMidWalk();
@@ -130,6 +135,34 @@ void TestFolderSearch::linkedFolderIsFoundButNotEntered()
         return true;
     });
     QCOMPARE(relative(root, all), (QStringList{"a", "a/loop", "a/x.wav"}));
+}
+
+// File systems that leave the type out of the directory entry (DT_UNKNOWN)
+// still get folders entered and links to folders left alone.
+void TestFolderSearch::entryOfUnknownTypeIsLookedAt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enterable");
+    QTest::newRow("folder") << "a" << true;
+    QTest::newRow("file") << "x.wav" << false;
+    QTest::newRow("link to folder") << "loop" << false;
+    QTest::newRow("gone") << "missing" << false;
+}
+
+void TestFolderSearch::entryOfUnknownTypeIsLookedAt()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enterable);
+
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    makeTree(root, {"a/", "x.wav"});
+    QVERIFY(QFile::link(root + "/a", root + "/loop"));
+    const int fd = ::open(platform::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    const bool entered = isEnterableFolder(fd, platform::encodeName(name).constData(), DT_UNKNOWN);
+    ::close(fd);
+    QCOMPARE(entered, enterable);
 }
 
 void TestFolderSearch::keepsNamesThatAreNotUtf8()

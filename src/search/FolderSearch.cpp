@@ -8,43 +8,12 @@
 #include "search/SearchLog.h"
 
 #include <QQueue>
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcSearch, "sonavex.search")
 
 namespace sonavex {
 
 namespace {
-
-bool isDotOrDotDot(const char *name)
-{
-    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
-}
-
-// Every entry of `folder` but "." and "..", unsorted. Only folders the walk
-// may enter carry Directory: links to folders do not, so the walk cannot go
-// round in a circle. Throws FileSystemError when the folder cannot be read.
-platform::NativeListing listFolder(const QString &folder)
-{
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(platform::encodeName(folder).constData()), closedir);
-    if (!dir)
-        throw platform::FileSystemError::fromErrno("Cannot read folder", folder, errno);
-    const int fd = dirfd(dir.get());
-    platform::NativeListing listing;
-    while (const dirent *entry = readdir(dir.get())) {
-        if (isDotOrDotDot(entry->d_name))
-            continue;
-        const bool folderEntry = isEnterableFolder(fd, entry->d_name, entry->d_type);
-        listing.append(QByteArrayView(entry->d_name, qsizetype(std::strlen(entry->d_name))),
-                       folderEntry ? FileAttribute::Directory : FileAttributeSet());
-    }
-    return listing;
-}
 
 QString withSlash(const QString &folder)
 {
@@ -71,15 +40,6 @@ QList<qsizetype> sortedMatches(const platform::NativeListing &listing, Keep keep
 }
 
 } // namespace
-
-bool isEnterableFolder(int folderFd, const char *name, unsigned char type)
-{
-    // Most file systems say the type in the entry; the others need a look.
-    if (type != DT_UNKNOWN)
-        return type == DT_DIR;
-    struct stat st;
-    return fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-}
 
 QStringList splitMasks(const QString &filter)
 {
@@ -110,7 +70,7 @@ FolderFindings searchFolder(const QString &folder, const QList<platform::FileMas
     const QString prefix = withSlash(folder);
     platform::NativeListing listing;
     try {
-        listing = listFolder(prefix);
+        listing = platform::readFolderForWalk(prefix);
     } catch (const platform::FileSystemError &error) {
         qCDebug(lcSearch) << "skipped:" << error.what();
         return {};

@@ -11,12 +11,6 @@ namespace sonavex {
 // mask, so an empty list gives one empty mask (which matches nothing).
 QStringList splitMasks(const QString &filter);
 
-// Whether the walk goes into the entry `name` of the open folder `folderFd`,
-// whose directory entry gives `type` (a DT_ value): a folder, never a link
-// to one. DT_UNKNOWN, which some file systems give for every entry, costs a
-// look at the entry itself.
-bool isEnterableFolder(int folderFd, const char *name, unsigned char type);
-
 // What one folder yields: the entries matching each mask in turn (all
 // matches of the first mask, then of the second, ...; an entry matching two
 // masks is found twice), as full paths, and the folders to search below it.

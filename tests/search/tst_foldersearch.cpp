@@ -1,3 +1,4 @@
+#include "platform/fs/FolderReader.h"
 #include "search/FindFile.h"
 #include "search/FolderSearch.h"
 #include "search/SearchTree.h"
@@ -160,7 +161,7 @@ void TestFolderSearch::entryOfUnknownTypeIsLookedAt()
     QVERIFY(QFile::link(root + "/a", root + "/loop"));
     const int fd = ::open(platform::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(fd >= 0);
-    const bool entered = isEnterableFolder(fd, platform::encodeName(name).constData(), DT_UNKNOWN);
+    const bool entered = platform::isEnterableFolder(fd, platform::encodeName(name).constData(), DT_UNKNOWN);
     ::close(fd);
     QCOMPARE(entered, enterable);
 }

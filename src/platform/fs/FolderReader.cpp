@@ -131,6 +131,29 @@ NativeListing readFolderNative(const QString &folder, const FileMask &mask, File
     return entries;
 }
 
+NativeListing readFolderForWalk(const QString &folder)
+{
+    DirHandle dir(folder);
+    const int fd = dirfd(dir.get());
+    NativeListing entries;
+    while (const dirent *entry = readdir(dir.get())) {
+        if (isDotOrDotDot(entry->d_name))
+            continue;
+        entries.append(QByteArrayView(entry->d_name, qsizetype(std::strlen(entry->d_name))),
+                       isEnterableFolder(fd, entry->d_name, entry->d_type) ? FileAttribute::Directory
+                                                                            : FileAttributeSet());
+    }
+    return entries;
+}
+
+bool isEnterableFolder(int folderFd, const char *name, unsigned char type)
+{
+    if (type != DT_UNKNOWN)
+        return type == DT_DIR;
+    struct stat st;
+    return fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
 QList<FolderEntry> readFolder(const QString &folder, const FileMask &mask, FileAttributeSet set,
                               const std::function<void()> &onManyEntries)
 {

@@ -47,6 +47,19 @@ QList<FolderEntry> readFolder(const QString &folder, const FileMask &mask, FileA
 NativeListing readFolderNative(const QString &folder, const FileMask &mask, FileAttributeSet set,
                                           const std::function<void()> &onManyEntries = {});
 
+// Every entry of `folder` but "." and "..", unsorted, for a walk down the
+// tree: only folders the walk may enter carry Directory, and links to folders
+// do not, so it cannot go round in a circle. Costs one system call per
+// folder where the file system gives entry types. Throws FileSystemError
+// when the folder cannot be read.
+NativeListing readFolderForWalk(const QString &folder);
+
+// Whether a walk goes into the entry `name` of the open folder `folderFd`,
+// whose directory entry gives `type` (a DT_ value): a folder, never a link
+// to one. DT_UNKNOWN, which some file systems give for every entry, costs a
+// look at the entry itself.
+bool isEnterableFolder(int folderFd, const char *name, unsigned char type);
+
 // The folders inside `folder` that a search for folders returns (not hidden),
 // in alphabetical order. Throws FileSystemError when the folder cannot be read.
 QStringList subfoldersOf(const QString &folder);

@@ -31,25 +31,33 @@ void forEachDevice(GstDeviceMonitor *monitor, Visit visit)
     g_list_free_full(devices, gst_object_unref);
 }
 
+// The output's identity, read off `sink`, the element the device makes.
+QString idOf(GstDevice *device, GstElement *sink)
+{
+    GCharPtr displayName(gst_device_get_display_name(device));
+    const QString name = QString::fromUtf8(displayName.get());
+    if (!sink)
+        return name;
+    GstElementFactory *factory = gst_element_get_factory(sink);
+    const QString kind = factory ? QString::fromUtf8(GST_OBJECT_NAME(factory)) : QString();
+    QString target;
+    if (const char *property = devicePropertyOf(sink)) {
+        gchar *value = nullptr;
+        g_object_get(sink, property, &value, nullptr);
+        target = QString::fromUtf8(GCharPtr(value).get());
+    }
+    return kind + u':' + (target.isEmpty() ? name : target);
+}
+
 } // namespace
 
 QString audioOutputId(GstDevice *device)
 {
-    GCharPtr displayName(gst_device_get_display_name(device));
-    const QString name = QString::fromUtf8(displayName.get());
-    GstElement *raw = gst_device_create_element(device, nullptr);
-    if (!raw)
-        return name;
-    ElementPtr sink(GST_ELEMENT(gst_object_ref_sink(raw)));
-    GstElementFactory *factory = gst_element_get_factory(sink.get());
-    const QString kind = factory ? QString::fromUtf8(GST_OBJECT_NAME(factory)) : QString();
-    QString target;
-    if (const char *property = devicePropertyOf(sink.get())) {
-        gchar *value = nullptr;
-        g_object_get(sink.get(), property, &value, nullptr);
-        target = QString::fromUtf8(GCharPtr(value).get());
-    }
-    return kind + u':' + (target.isEmpty() ? name : target);
+    GstElement *sink = gst_device_create_element(device, nullptr);
+    const QString id = idOf(device, sink);
+    if (sink)
+        gst_object_unref(gst_object_ref_sink(sink));
+    return id;
 }
 
 AudioOutputMonitor::AudioOutputMonitor(QObject *parent) : QObject(parent)
@@ -102,9 +110,15 @@ GstElement *AudioOutputMonitor::makeSink(const QString &id) const
     GstElement *sink = nullptr;
     if (!m_monitor || id.isEmpty())
         return sink;
+    // The element that tells an output's identity is the one handed out.
     forEachDevice(m_monitor.get(), [&](GstDevice *device) {
-        if (!sink && audioOutputId(device) == id)
-            sink = gst_device_create_element(device, nullptr);
+        if (sink)
+            return;
+        GstElement *made = gst_device_create_element(device, nullptr);
+        if (made && idOf(device, made) == id)
+            sink = made; // still floating, for the pipeline to take
+        else if (made)
+            gst_object_unref(gst_object_ref_sink(made));
     });
     return sink;
 }

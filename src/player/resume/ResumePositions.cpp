@@ -80,6 +80,11 @@ qint64 ResumePositions::startOf(const QString &path, qint64 lengthMs, int limitM
     return position < lengthMs - EndMarginMs ? position : 0;
 }
 
+bool ResumePositions::remembers(const QString &path) const
+{
+    return indexOf(platform::encodeName(path)) >= 0;
+}
+
 qsizetype ResumePositions::indexOf(const QByteArray &key) const
 {
     for (qsizetype i = m_items.size() - 1; i >= 0; --i)

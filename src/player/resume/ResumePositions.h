@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/fs/FileName.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -38,7 +36,7 @@ public:
     // Where opening the item starts: 0 for the beginning.
     qint64 startOf(const QString &path, qint64 lengthMs, int limitMinutes) const;
     // Whether a position is kept for the item at `path`, its length unknown yet.
-    bool remembers(const QString &path) const { return indexOf(platform::encodeName(path)) >= 0; }
+    bool remembers(const QString &path) const;
 
     int count() const { return int(m_items.size()); }
     QString file() const { return m_file; }

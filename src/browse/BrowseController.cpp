@@ -58,6 +58,10 @@ BrowseController::BrowseController(Settings &settings, const BrowseWidgets &widg
 {
     m_w.left.drives->setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
     m_w.right.drives->setExcludeDrives({dtFloppy});
+    // The file lists are read once at start: the right one when its folder
+    // is restored, the left one when its filter is.
+    m_w.left.files->holdReads();
+    m_w.right.files->holdReads();
     m_w.left.files->setMask(mediaFilters().first().mask);
     m_w.left.files->setEcho(m_w.selectedFileField);
     m_w.filterBox->setFileList(m_w.left.files);
@@ -141,6 +145,7 @@ void BrowseController::restoreFolders()
 {
     restoreFolder(m_w.left, m_startLeft);
     restoreFolder(m_w.right, m_startRight);
+    guarded([&] { m_w.right.files->releaseReads(); });
 }
 
 void BrowseController::restoreFolder(const Pane &pane, const QString &folder)
@@ -164,6 +169,7 @@ void BrowseController::restoreFilter()
     const int filter = m_settings.Filter;
     guarded([&] { m_w.filterBox->setCurrentIndex(filter >= 0 && filter < m_w.filterBox->count() ? filter : -1); });
     guarded([&] { m_w.left.files->setMask(m_w.filterBox->mask()); });
+    guarded([&] { m_w.left.files->releaseReads(); });
 }
 
 void BrowseController::showLeftFolderInFavorites()

@@ -47,11 +47,11 @@ public:
     // CopyPath as they were when the controller was made.
     void rebuildDriveTabs();          // both strips
     void selectStartDrives();         // tabs of LastDirectory and CopyPath
-    void restoreFolders();            // both folder lists
+    void restoreFolders();            // both folder lists; the right file list is read
     // Dragging from the left file list within this window, and out of it.
     void setLeftDragMode(bool automatic);
     void setLeftDragOut(bool out);
-    void restoreFilter();             // filter entry `Filter` and its mask
+    void restoreFilter();             // filter entry `Filter` and its mask; the left file list is read
     void showLeftFolderInFavorites(); // favoritesBox text
 
     // The "Set filter" dialog, created at start after the main window.

@@ -2,6 +2,7 @@
 
 #include "browse/BrowseLog.h"
 #include "browse/FileListBox.h"
+#include "controls/FolderGlyph.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
 #include "platform/fs/FolderReader.h"
@@ -101,8 +102,8 @@ void DirectoryListBox::fill(const QString &folder, const QStringList &subfolders
 {
     clear();
     const QString root = rootOf(folder);
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon &open = folderIcon(true);
+    const QIcon &closed = folderIcon(false);
     auto addLine = [this](const QIcon &icon, const QString &text, const QString &path, int level) {
         auto *item = new QListWidgetItem(icon, platform::displayName(text), this);
         item->setData(FolderRole, path);

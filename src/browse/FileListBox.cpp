@@ -19,6 +19,7 @@
 
 #include <future>
 #include <sys/stat.h>
+#include <utility>
 
 namespace sonavex {
 
@@ -115,10 +116,21 @@ void FileListBox::showAlone(const QString &name)
     reread();
 }
 
+void FileListBox::releaseReads()
+{
+    m_readsHeld = false;
+    if (std::exchange(m_readDue, false))
+        reread();
+}
+
 void FileListBox::reread()
 {
     if (m_directory.isEmpty())
         return;
+    if (m_readsHeld) {
+        m_readDue = true;
+        return;
+    }
     // Asked for again while a long read lets events through: done once that
     // read ends, with the folder, mask and attributes as they are then.
     if (m_reading) {

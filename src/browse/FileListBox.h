@@ -38,6 +38,11 @@ public:
     void showAlone(const QString &name);
 
     void reread();
+    // Start-up sets the folder, mask and attributes one after another: while
+    // reads are held each change is only noted, and the release reads once,
+    // with what they are then (and throws as a re-read would).
+    void holdReads() { m_readsHeld = true; }
+    void releaseReads();
     void clear();
     // Replaces the entries with these items as they are (full paths of found
     // files, for example); the folder stays. They last until the next re-read.
@@ -112,6 +117,8 @@ private:
     static inline bool s_everyReadOnWorker = false;
     bool m_reading = false;
     bool m_readAgain = false;
+    bool m_readsHeld = false;
+    bool m_readDue = false;
     bool m_dragWithin = false;
     bool m_dragOut = false;
 };

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "controls/CheckBox95.h"
 #include "controls/ExLabel.h"
+#include "controls/FolderGlyph.h"
 #include "controls/NumEdit.h"
 #include "core/settings/Settings.h"
 #include "options/AudioOutputBox.h"
@@ -301,7 +302,7 @@ QWidget *TOptForm::buildOthers()
     auto *pathLabel = new TExLabel(volume);
     pathLabel->setText(QStringLiteral("Full &path to program:"));
     pathLabel->setFocusControl(VolumeProgram);
-    FindBtn = named(new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("&Find..."),
+    FindBtn = named(new QPushButton(folderIcon(true), QStringLiteral("&Find..."),
                                     volume),
                     "FindBtn");
     volumeGrid->addWidget(pathLabel, 0, 0, 1, 2);

@@ -3,6 +3,7 @@
 #include "search/FolderSearch.h"
 
 #include <QScopedValueRollback>
+#include <QTimerEvent>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -14,6 +15,10 @@ namespace {
 // Folders the worker may list before the owner has taken them: enough to
 // take many per wake-up, few enough that a stop wastes little reading.
 constexpr size_t ReadAhead = 64;
+// While a walk runs the owner takes what is ready this often, so the count on
+// screen moves steadily without a wake-up per folder. The worker wakes it
+// sooner only when half the read-ahead is waiting, and at the end.
+constexpr int TakeIntervalMs = 20;
 } // namespace
 
 // One search, shared by its worker and the owner.
@@ -66,6 +71,7 @@ void TFindFile::Execute()
         BeforeExecute();
     auto run = std::make_shared<Run>();
     m_run = run;
+    m_takeTimer.start(TakeIntervalMs, this);
     m_workers.push_back({std::thread([this, run, directory = Directory, filter = Filter, recurse = Recurse] {
                              walk(run, directory, filter, recurse);
                          }),
@@ -81,6 +87,8 @@ void TFindFile::walk(const std::shared_ptr<Run> &run, const QString &directory, 
             if (run->stop)
                 return false;
             run->ready.push_back(found);
+            if (run->ready.size() < ReadAhead / 2)
+                return true;
         }
         wake(run);
         return true;
@@ -150,8 +158,17 @@ void TFindFile::Cancel()
     }
 }
 
+void TFindFile::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_takeTimer.timerId())
+        return QObject::timerEvent(event);
+    if (m_run)
+        drain(m_run);
+}
+
 void TFindFile::finish()
 {
+    m_takeTimer.stop();
     m_run.reset();
     if (AfterExecute)
         AfterExecute();

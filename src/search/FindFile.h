@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -12,10 +13,11 @@ namespace sonavex {
 // The file search: masks, a start folder and whether to go down the tree.
 // Execute walks on a worker thread, so listing a huge folder never blocks the
 // caller's event loop. The worker hands each folder's found entries to this
-// object's thread, which takes them folder by folder: OnProcess runs after
-// each, and its Canceled ends the search right there, before the next folder
-// counts. The worker may list a few folders ahead; what it read beyond the
-// end is dropped. Every callback runs on the thread that owns this object.
+// object's thread, which takes them in batches and goes through them folder
+// by folder: OnProcess runs after each, and its Canceled ends the search
+// right there, before the next folder counts. The worker may list a few
+// folders ahead; what it read beyond the end is dropped. Every callback runs
+// on the thread that owns this object.
 class TFindFile : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +48,9 @@ public:
     // runs before this returns. Does nothing when no walk runs.
     void Cancel();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     struct Run;
     struct Worker {
@@ -62,6 +67,7 @@ private:
     QStringList m_files;
     std::shared_ptr<Run> m_run;
     std::vector<Worker> m_workers;
+    QBasicTimer m_takeTimer;
     bool m_draining = false;
 };
 

@@ -42,7 +42,7 @@ struct PaneFixture {
     std::unique_ptr<BrowseController> controller;
     QStringList prompts;
 
-    PaneFixture()
+    explicit PaneFixture(int filter = 0)
     {
         c = tmp.path() + "/c";
         d = tmp.path() + "/d";
@@ -78,7 +78,7 @@ struct PaneFixture {
 
         settings.LastDirectory = c + "/music";
         settings.CopyPath = d + "/disc";
-        settings.Filter = 0;
+        settings.Filter = filter;
         controller = std::make_unique<BrowseController>(settings, w);
         controller->rebuildDriveTabs();
         controller->selectStartDrives();

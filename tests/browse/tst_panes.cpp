@@ -21,6 +21,8 @@ class TestPanes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startShowsStoredFolders();
+    void startReadsEachListOnce_data();
+    void startReadsEachListOnce();
     void folderColumns();
     void leftListShowsFilterFiles_data();
     void leftListShowsFilterFiles();
@@ -65,6 +67,25 @@ void TestPanes::startShowsStoredFolders()
     QCOMPARE(folders->currentRow(), 1);
     QCOMPARE(folders->item(2)->text(), QStringLiteral("sub"));
     QCOMPARE(folders->folderOfLine(2), f.c + "/music/sub");
+}
+
+void TestPanes::startReadsEachListOnce_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::newRow("first filter, as the list starts") << 0;
+    QTest::newRow("another filter") << 7;
+}
+
+// Drive, folder and filter are restored one after another; each file list is
+// read when all of its are in place, not at every step.
+void TestPanes::startReadsEachListOnce()
+{
+    QFETCH(int, filter);
+    PaneFixture f(filter);
+    QCOMPARE(f.w.left.files->readSerial(), 1u);
+    QCOMPARE(f.w.right.files->readSerial(), 1u);
+    QCOMPARE(f.w.left.files->mask(), f.w.filterBox->itemData(filter).toString());
+    QVERIFY(f.w.left.files->indexOf(QStringLiteral("a.wav")) >= 0);
 }
 
 void TestPanes::folderColumns()

@@ -1,7 +1,8 @@
 #include "app/window/ToolGlyphs.h"
 
+#include "controls/FolderGlyph.h"
+
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 namespace sonavex {
@@ -11,23 +12,7 @@ const QColor kInk(40, 40, 40);
 const QColor kGreen(30, 140, 50);
 const QColor kRed(190, 40, 40);
 const QColor kBlue(40, 80, 170);
-const QColor kFolder(230, 185, 60);
 const QColor kPaper(250, 250, 250);
-
-void folder(QPainter &p, const QRectF &r)
-{
-    QPainterPath path;
-    path.moveTo(r.left(), r.top() + 2);
-    path.lineTo(r.left() + r.width() * 0.4, r.top() + 2);
-    path.lineTo(r.left() + r.width() * 0.5, r.top());
-    path.lineTo(r.right(), r.top());
-    path.lineTo(r.right(), r.bottom());
-    path.lineTo(r.left(), r.bottom());
-    path.closeSubpath();
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kFolder);
-    p.drawPath(path);
-}
 
 void sheet(QPainter &p, const QRectF &r)
 {
@@ -73,11 +58,11 @@ void paintGlyph(QPainter &p, ToolGlyph glyph)
         p.drawRect(QRectF(3.5, 3.5, 9, 9));
         break;
     case ToolGlyph::GoTo:
-        folder(p, QRectF(1.5, 5.5, 10, 8));
+        paintFolder(p, QRectF(1.5, 5.5, 10, 8));
         arrow(p, {6, 3}, {14.5, 3}, kGreen);
         break;
     case ToolGlyph::Add:
-        folder(p, QRectF(1.5, 5.5, 10, 8));
+        paintFolder(p, QRectF(1.5, 5.5, 10, 8));
         p.setPen(QPen(kGreen, 2.2));
         p.drawLine(QPointF(12.5, 1.5), QPointF(12.5, 8.5));
         p.drawLine(QPointF(9, 5), QPointF(16, 5));
@@ -91,7 +76,7 @@ void paintGlyph(QPainter &p, ToolGlyph glyph)
         arrow(p, {5, 12}, {14.5, 12}, kBlue);
         break;
     case ToolGlyph::MakeDir:
-        folder(p, QRectF(1.5, 4.5, 13, 10));
+        paintFolder(p, QRectF(1.5, 4.5, 13, 10));
         p.setPen(QPen(kInk, 1.6));
         p.drawLine(QPointF(8, 7.5), QPointF(8, 12.5));
         p.drawLine(QPointF(5.5, 10), QPointF(10.5, 10));

@@ -52,6 +52,11 @@ bool globMatch(QByteArrayView pattern, QByteArrayView name)
     return pi == pn;
 }
 
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 bool equalFolded(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
@@ -72,15 +77,25 @@ FileMask::FileMask(const QString &text) : m_text(text)
             continue;
         if (trimmed == QLatin1String("*.*") || trimmed == QLatin1String("*"))
             m_matchesAll = true;
-        m_patterns.append(encodeName(trimmed));
+        addPattern(encodeName(trimmed));
     }
+}
+
+void FileMask::addPattern(QByteArray bytes)
+{
+    const QByteArrayView tail = QByteArrayView(bytes).sliced(qMin<qsizetype>(1, bytes.size()));
+    // The tail must start a character of its own: the star only ends between
+    // characters, never inside one.
+    const bool tailOnly = bytes.startsWith('*') && !tail.isEmpty() && !tail.contains('*') && !tail.contains('?')
+                          && !isContinuationByte(tail.front());
+    m_patterns.append({std::move(bytes), tailOnly});
 }
 
 FileMask FileMask::literal(const QString &name)
 {
     FileMask mask;
     mask.m_text = name;
-    mask.m_patterns.append(encodeName(name));
+    mask.m_patterns.append({encodeName(name), false});
     mask.m_literal = true;
     return mask;
 }
@@ -89,9 +104,18 @@ bool FileMask::matches(QByteArrayView name) const
 {
     if (m_matchesAll)
         return true;
-    for (const QByteArray &pattern : m_patterns)
-        if (m_literal ? equalFolded(pattern, name) : globMatch(pattern, name))
+    for (const Pattern &pattern : m_patterns) {
+        if (m_literal) {
+            if (equalFolded(pattern.bytes, name))
+                return true;
+        } else if (pattern.tailOnly) {
+            const qsizetype tail = pattern.bytes.size() - 1;
+            if (name.size() >= tail && equalFolded(name.last(tail), QByteArrayView(pattern.bytes).sliced(1)))
+                return true;
+        } else if (globMatch(pattern.bytes, name)) {
             return true;
+        }
+    }
     return false;
 }
 

@@ -28,8 +28,16 @@ public:
     }
 
 private:
+    struct Pattern {
+        QByteArray bytes;
+        // "*" and a plain tail ("*.wav"): a compare of the name's last bytes,
+        // the common media mask's case, without the general matcher.
+        bool tailOnly = false;
+    };
+    void addPattern(QByteArray bytes);
+
     QString m_text;
-    QList<QByteArray> m_patterns;
+    QList<Pattern> m_patterns;
     bool m_literal = false;
     bool m_matchesAll = false;
 };

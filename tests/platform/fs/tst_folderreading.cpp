@@ -87,6 +87,11 @@ void TestFolderReading::masks_data()
     QTest::newRow("question invalid byte") << "a?c" << QByteArray("a\xff" "c") << true;
     QTest::newRow("stars backtrack") << "*a*b*.wav" << QByteArray("xxaxxbxa.wav") << true;
     QTest::newRow("name with blank") << "*.wav" << QByteArray("my song.wav") << true;
+    QTest::newRow("tail is the whole name") << "*.wav" << QByteArray(".WAV") << true;
+    QTest::newRow("name shorter than tail") << "*.flac" << QByteArray("lac") << false;
+    QTest::newRow("tail ends earlier") << "*.wav" << QByteArray("a.wav.txt") << false;
+    QTest::newRow("tail of non-ASCII") << QStringLiteral("*\u00e4.wav") << QByteArray("x\xc3\xa4.WAV") << true;
+    QTest::newRow("tail after a letter") << "*b.wav" << QByteArray("ab.wav") << true;
 }
 
 void TestFolderReading::masks()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+
+class QPainter;
+class QRectF;
+
+namespace sonavex {
+
+// A folder drawn in code, shut or open, for the folder lists and the tool
+// buttons. The style's own folder pictures are image files, and reading the
+// first one makes Qt load every image format plugin, which the first paint
+// of the main window does not need.
+void paintFolder(QPainter &painter, const QRectF &bounds, bool open = false);
+
+// 16x16 icons (with a double-size picture for high-density screens), made
+// once per process.
+const QIcon &folderIcon(bool open);
+
+} // namespace sonavex

@@ -110,9 +110,10 @@ done
 expect On "${ctl[@]}" shuffle
 "${ctl[@]}" shuffle Off
 expect Off "${ctl[@]}" shuffle
-# The window carries the program's icon for the task bar.
-xprop -id "$main" _NET_WM_ICON | grep -q "Icon (128 x 128)" || e2e_fail "no window icon"
-xprop -id "$main" WM_CLASS | grep -q '"Sonavex"$' || e2e_fail "window class is not the launcher's StartupWMClass"
+# The window carries the program's icon for the task bar. (Read whole first:
+# grep -q leaving early would end xprop with SIGPIPE, a failure under pipefail.)
+grep -q "Icon (128 x 128)" <<<"$(xprop -id "$main" _NET_WM_ICON)" || e2e_fail "no window icon"
+grep -q '"Sonavex"$' <<<"$(xprop -id "$main" WM_CLASS)" || e2e_fail "window class is not the launcher's StartupWMClass"
 
 # A later start hands its files over and ends at once; the first plays here.
 timeout 20 "$program" "$music/b.flac" "$music/a.flac" >"$E2E_TMP/later.log" 2>&1 ||

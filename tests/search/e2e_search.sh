@@ -51,8 +51,8 @@ e2e_key "$main" Down Return
 # The caption names the file once it plays (opening takes a while on a loaded machine).
 e2e_window "^Sonavex 1\\.5 - $music/a/one\\.wav\$" 30 >/dev/null || e2e_fail "the Panel entry did not play"
 quit
-section History | grep -qFx "1=$music/a/one.wav" ||
-    section History | grep -qFx "0=$music/a/one.wav" || e2e_fail "the Panel entry did not play: $(section History)"
+grep -qFx "1=$music/a/one.wav" <<<"$(section History)" ||
+    grep -qFx "0=$music/a/one.wav" <<<"$(section History)" || e2e_fail "the Panel entry did not play: $(section History)"
 [ "$(value FindMask 0)" = '*.wav;*.mid' ] || e2e_fail "mask not remembered: '$(value FindMask 0)'"
 [ "$(value FindPath 0)" = "$music" ] || e2e_fail "folder not remembered: '$(value FindPath 0)'"
 

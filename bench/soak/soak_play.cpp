@@ -8,6 +8,7 @@
 //   usage: soak_play [sound items] [pictures] [video items]
 #include "browse/FileListBox.h"
 #include "core/settings/Settings.h"
+#include "platform/MallocArenas.h"
 #include "platform/media/GstMediaDevice.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayerController.h"
@@ -194,6 +195,8 @@ bool soakVideo(int items)
 
 int main(int argc, char **argv)
 {
+    // As the program does: the growth measured is the program's.
+    platform::limitMallocArenas();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();

@@ -15,6 +15,7 @@
 #include "browse/BrowseController.h"
 #include "core/settings/Settings.h"
 #include "fileops/FileOpsController.h"
+#include "platform/MallocArenas.h"
 #include "platform/SettingsStore.h"
 #include "platform/TerminationWatch.h"
 #include "platform/fs/DriveTable.h"
@@ -62,6 +63,7 @@ bool selectStartFile(TMusicForm &form, const QString &path)
 
 int runApplication(int argc, char *argv[])
 {
+    platform::limitMallocArenas();
     SonavexApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonavex"));
     QApplication::setOrganizationName(QStringLiteral("Brenvik"));

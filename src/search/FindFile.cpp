@@ -162,8 +162,9 @@ void TFindFile::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != m_takeTimer.timerId())
         return QObject::timerEvent(event);
-    if (m_run)
-        drain(m_run);
+    // A copy: what drain calls may end this run and drop m_run.
+    if (const std::shared_ptr<Run> run = m_run)
+        drain(run);
 }
 
 void TFindFile::finish()

@@ -116,7 +116,7 @@ void printSummary(const RatioReporter::Times &ms)
     const auto at = [&](const char *name) { return ms.count(name) ? ms.at(name) : 0.0; };
     const double find = at("BM_FindCommand");
     if (find > 0) {
-        std::printf("\nFind dialog / find -iname, Update in process off: %.2fx (goal: within 1.5x)\n",
+        std::printf("\nFind dialog / find -iname, Update in process off: %.2fx (goal: within 1.2x)\n",
                     at("BM_FindDialog/0") / find);
         std::printf("Find dialog / find -iname, Update in process on:  %.2fx (goal: within 1.5x)\n",
                     at("BM_FindDialog/1") / find);

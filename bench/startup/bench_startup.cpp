@@ -38,6 +38,9 @@ Start startOnce(const QString &program, const QStringList &arguments, const QPro
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    // As a launcher starts it: in the (fresh) home folder, so the figures do
+    // not depend on the folder the bench happens to run in.
+    process.setWorkingDirectory(environment.value(QStringLiteral("HOME")));
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();

@@ -51,7 +51,8 @@ QString rootOf(const QString &folder)
 
 } // namespace
 
-DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent)
+DirectoryListBox::DirectoryListBox(QWidget *parent)
+    : QListWidget(parent), m_openFolder(folderIcon(true)), m_shutFolder(folderIcon(false))
 {
     setItemDelegate(new LevelDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this,
@@ -102,25 +103,23 @@ void DirectoryListBox::fill(const QString &folder, const QStringList &subfolders
 {
     clear();
     const QString root = rootOf(folder);
-    const QIcon &open = folderIcon(true);
-    const QIcon &closed = folderIcon(false);
     auto addLine = [this](const QIcon &icon, const QString &text, const QString &path, int level) {
         auto *item = new QListWidgetItem(icon, platform::displayName(text), this);
         item->setData(FolderRole, path);
         item->setData(LevelRole, level);
     };
 
-    addLine(open, root, root, 0);
+    addLine(m_openFolder, root, root, 0);
     int level = 0;
     QString path = root;
     const QString below = folder.mid(root.size());
     for (const QString &part : below.split(u'/', Qt::SkipEmptyParts)) {
         path = platform::joinPath(path, part);
-        addLine(open, part, path, ++level);
+        addLine(m_openFolder, part, path, ++level);
     }
     const int current = count() - 1;
     for (const QString &name : subfolders)
-        addLine(closed, name, platform::joinPath(folder, name), level + 1);
+        addLine(m_shutFolder, name, platform::joinPath(folder, name), level + 1);
     m_directory = folder;
     setCurrentRow(current);
     layoutColumns();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 
 namespace sonavex {
@@ -52,6 +53,8 @@ private:
     void openLine(int row);
     void layoutColumns();
 
+    const QIcon m_openFolder;
+    const QIcon m_shutFolder;
     QString m_directory;
     FileListBox *m_fileList = nullptr;
     int m_columns = 0;

@@ -46,21 +46,12 @@ void paintFolder(QPainter &p, const QRectF &r, bool open)
                              {r.right() - 1.5, r.bottom()}, {r.left(), r.bottom()}}));
 }
 
-const QIcon &folderIcon(bool open)
+QIcon folderIcon(bool open)
 {
-    static const QIcon shut = [] {
-        QIcon icon;
-        icon.addPixmap(render(false, 1));
-        icon.addPixmap(render(false, 2));
-        return icon;
-    }();
-    static const QIcon opened = [] {
-        QIcon icon;
-        icon.addPixmap(render(true, 1));
-        icon.addPixmap(render(true, 2));
-        return icon;
-    }();
-    return open ? opened : shut;
+    QIcon icon;
+    icon.addPixmap(render(open, 1));
+    icon.addPixmap(render(open, 2));
+    return icon;
 }
 
 } // namespace sonavex

@@ -13,8 +13,9 @@ namespace sonavex {
 // of the main window does not need.
 void paintFolder(QPainter &painter, const QRectF &bounds, bool open = false);
 
-// 16x16 icons (with a double-size picture for high-density screens), made
-// once per process.
-const QIcon &folderIcon(bool open);
+// A 16x16 icon, with a double-size picture for high-density screens. Callers
+// that show many keep theirs (pixmaps must not outlive the application, so
+// there is no process-wide copy).
+QIcon folderIcon(bool open);
 
 } // namespace sonavex

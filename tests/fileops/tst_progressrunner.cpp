@@ -115,7 +115,8 @@ private Q_SLOTS:
             else if (how == "escape")
                 QTest::keyClick(dialog, Qt::Key_Escape);
             ++tries;
-            QTimer::singleShot(0, [&, shown = QPointer<QProgressDialog>(dialog)] {
+            // Tied to `user`, so a check still queued when this row ends is dropped.
+            QTimer::singleShot(0, &user, [&, shown = QPointer<QProgressDialog>(dialog)] {
                 hiddenAfterReplacing |= shown && !shown->isVisible();
             });
         });

@@ -456,7 +456,8 @@ void TestGstMediaDevice::queuedFileFollowsInTheSameStream_data()
     QTest::newRow("wave to flac") << "tone.wav" << "tone.flac" << 600;
     QTest::newRow("mp3 to ogg") << "tone.mp3" << "tone.ogg" << 600;
     QTest::newRow("flac to wave") << "tone.flac" << "tone.wav" << 600;
-    // A long file, with a file queued and then taken back.
+    // A long file: a short one may be read through, and the queued file
+    // handed over, while it prerolls, before it can be taken back.
     QTest::newRow("taken back") << "long.wav" << "" << 0;
 }
 
@@ -468,11 +469,8 @@ void TestGstMediaDevice::queuedFileFollowsInTheSameStream()
     GstMediaDevice device;
     QCOMPARE(device.open(m_fixtures->path(first), QString()), 0);
     const QString next = second.isEmpty() ? QString() : m_fixtures->path(second);
-    // Replacing a queued file is tried on the long file only: a short one may
-    // be read through while it prerolls, its follower handed over already.
-    if (next.isEmpty())
-        QCOMPARE(device.queueNext(m_fixtures->path("tone.wav")), 0);
-    QCOMPARE(device.queueNext(next), 0);
+    QCOMPARE(device.queueNext(m_fixtures->path("tone.wav")), 0);
+    QCOMPARE(device.queueNext(next), 0); // replaces it
     QCOMPARE(device.queuedElement(), next);
     QSignalSpy started(&device, &MediaDevice::queuedStarted);
     QSignalSpy finished(&device, &MediaDevice::finished);

@@ -1,8 +1,9 @@
 #include "controls/FolderGlyph.h"
 
+#include "controls/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace sonavex {
 namespace {
@@ -10,17 +11,6 @@ namespace {
 const QColor kInk(40, 40, 40);
 const QColor kFolder(230, 185, 60);
 const QColor kFolderInside(200, 150, 40);
-
-QPixmap render(bool open, qreal scale)
-{
-    QPixmap pixmap(QSize(16, 16) * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintFolder(painter, QRectF(1.5, 3.5, 13, 10), open);
-    return pixmap;
-}
 
 } // namespace
 
@@ -48,10 +38,7 @@ void paintFolder(QPainter &p, const QRectF &r, bool open)
 
 QIcon folderIcon(bool open)
 {
-    QIcon icon;
-    icon.addPixmap(render(open, 1));
-    icon.addPixmap(render(open, 2));
-    return icon;
+    return drawnIcon([open](QPainter &p) { paintFolder(p, QRectF(1.5, 3.5, 13, 10), open); });
 }
 
 } // namespace sonavex

@@ -13,9 +13,9 @@ namespace sonavex {
 // of the main window does not need.
 void paintFolder(QPainter &painter, const QRectF &bounds, bool open = false);
 
-// A 16x16 icon, with a double-size picture for high-density screens. Callers
-// that show many keep theirs (pixmaps must not outlive the application, so
-// there is no process-wide copy).
+// The folder as a drawn icon (controls/DrawnIcon.h). Callers that show many
+// keep theirs: pixmaps must not outlive the application, so there is no
+// process-wide copy.
 QIcon folderIcon(bool open);
 
 } // namespace sonavex

@@ -1,9 +1,9 @@
 #include "app/window/ToolGlyphs.h"
 
+#include "controls/DrawnIcon.h"
 #include "controls/FolderGlyph.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace sonavex {
 namespace {
@@ -39,7 +39,6 @@ void arrow(QPainter &p, QPointF from, QPointF to, const QColor &colour)
 
 void paintGlyph(QPainter &p, ToolGlyph glyph)
 {
-    p.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
     case ToolGlyph::Play:
         p.setPen(Qt::NoPen);
@@ -152,24 +151,11 @@ void paintGlyph(QPainter &p, ToolGlyph glyph)
     }
 }
 
-QPixmap render(ToolGlyph glyph, qreal scale)
-{
-    QPixmap pixmap(QSize(16, 16) * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintGlyph(painter, glyph);
-    return pixmap;
-}
-
 } // namespace
 
 QIcon toolGlyph(ToolGlyph glyph)
 {
-    QIcon icon;
-    icon.addPixmap(render(glyph, 1));
-    icon.addPixmap(render(glyph, 2));
-    return icon;
+    return drawnIcon([glyph](QPainter &p) { paintGlyph(p, glyph); });
 }
 
 } // namespace sonavex

@@ -1,9 +1,11 @@
 // Time from exec to the main window's first paint, and resident memory at
 // that moment, of Sonavex and of a minimal Qt Widgets program, started in
-// turns five times each; prints the medians and their ratios.
+// turns five times each; prints the medians and their ratios, with the
+// processor time each used up to its first paint.
 //   usage: bench_startup [runs]   (QT_QPA_PLATFORM and DISPLAY are passed on)
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -17,6 +19,7 @@ namespace {
 
 struct Start {
     double ms = 0;
+    double cpuMs = 0;
     double rssMb = 0;
 };
 
@@ -30,6 +33,20 @@ double residentMb(qint64 pid)
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// Processor time of all the process's threads so far: steadier than the
+// wall clock on a busy or virtual machine.
+double cpuMs(qint64 pid)
+{
+    double ns = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            ns += schedstat.readAll().split(' ').first().toDouble();
+    }
+    return ns / 1e6;
 }
 
 // Starts `program`, waits for its "first paint" line, reads its memory and
@@ -52,6 +69,7 @@ Start startOnce(const QString &program, const QStringList &arguments, const QPro
         err += process.readAllStandardError();
         if (err.contains("first paint")) {
             start.ms = double(clock.nsecsElapsed()) / 1e6;
+            start.cpuMs = cpuMs(process.processId());
             start.rssMb = residentMb(process.processId());
             break;
         }
@@ -86,22 +104,30 @@ int main(int argc, char *argv[])
     const QStringList sonavexArguments{QStringLiteral("--new-instance")};
     startOnce(QStringLiteral(SONAVEX_PROGRAM), sonavexArguments, environment); // warms the file caches
 
-    std::vector<double> ms[2], rss[2];
+    std::vector<double> ms[2], cpu[2], rss[2], pairRatio;
     for (int i = 0; i < runs; ++i) {
         const Start minimal = startOnce(QStringLiteral(MINIMAL_PROGRAM), {}, environment);
         const Start sonavex = startOnce(QStringLiteral(SONAVEX_PROGRAM), sonavexArguments, environment);
-        ms[0].push_back(minimal.ms);
-        rss[0].push_back(minimal.rssMb);
-        ms[1].push_back(sonavex.ms);
-        rss[1].push_back(sonavex.rssMb);
+        for (int k = 0; k < 2; ++k) {
+            const Start &start = k == 0 ? minimal : sonavex;
+            ms[k].push_back(start.ms);
+            cpu[k].push_back(start.cpuMs);
+            rss[k].push_back(start.rssMb);
+        }
+        if (minimal.ms > 0)
+            pairRatio.push_back(sonavex.ms / minimal.ms);
     }
     const double ms0 = median(ms[0]), ms1 = median(ms[1]), rss0 = median(rss[0]), rss1 = median(rss[1]);
+    const double cpu0 = median(cpu[0]), cpu1 = median(cpu[1]);
     std::printf("medians of %d starts each, in turns\n", runs);
-    std::printf("%-16s %10s %12s\n", "", "first paint", "resident");
-    std::printf("%-16s %8.1f ms %9.1f MB\n", "minimal Qt", ms0, rss0);
-    std::printf("%-16s %8.1f ms %9.1f MB\n", "Sonavex", ms1, rss1);
-    if (ms0 > 0 && rss0 > 0)
-        std::printf("Sonavex / minimal: %.2fx time (goal: within 1.2x), %.2fx memory (goal: within 1.3x)\n",
-                    ms1 / ms0, rss1 / rss0);
+    std::printf("%-16s %11s %12s %12s\n", "", "first paint", "processor", "resident");
+    std::printf("%-16s %8.1f ms %9.1f ms %9.1f MB\n", "minimal Qt", ms0, cpu0, rss0);
+    std::printf("%-16s %8.1f ms %9.1f ms %9.1f MB\n", "Sonavex", ms1, cpu1, rss1);
+    // The machine's speed drifts between runs (a virtual machine more so):
+    // each Sonavex start is compared with the minimal start just before it.
+    if (ms0 > 0 && rss0 > 0 && cpu0 > 0)
+        std::printf("Sonavex / minimal: %.2fx time (goal: within 1.2x; %.2fx of the medians), "
+                    "%.2fx processor time, %.2fx memory (goal: within 1.3x)\n",
+                    median(pairRatio), ms1 / ms0, cpu1 / cpu0, rss1 / rss0);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/ErrorDisplay.h"
+#include "app/StartupTrace.h"
 #include "app/desktop/CoverArt.h"
 #include "app/desktop/RemotePlayer.h"
 #include "app/drops/ExternalDropController.h"
@@ -419,8 +420,9 @@ void TMusicForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        // Let the window appear before the welcome message asks anything.
-        QTimer::singleShot(0, this, &TMusicForm::FormActivate);
+        // The window is painted before the welcome message asks anything: the
+        // message's layout would otherwise hold up the window's first picture.
+        startup::afterFirstPaint(this, [this] { FormActivate(); });
     }
 }
 

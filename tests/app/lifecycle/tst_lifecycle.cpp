@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -164,9 +165,11 @@ private Q_SLOTS:
         if (!isFirst.isNull())
             stored.insert("Options/IsFirst", isFirst);
         Started app(stored);
+        // The welcome waits for the window's first picture.
+        QSignalSpy activated(app.form.get(), &TMusicForm::activatedFirstTime);
         app.form->show();
-        QTRY_COMPARE(app.form->ui().leftPages->currentWidget(), app.form->ui().leftPage);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(activated.count(), 1);
+        QCOMPARE(app.form->ui().leftPages->currentWidget(), app.form->ui().leftPage);
         QCOMPARE(prompts.captions.contains(QStringLiteral("Welcome to Sonavex!")), welcome);
     }
 

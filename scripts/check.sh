@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Sonavex and runs every test: the ctest
 # suite (offscreen, no display or sound card needed, the end-to-end runs
-# start their own X server) and the fuzzers, a minute each.
+# start their own X server) and the fuzzers, a minute each, one per processor
+# at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

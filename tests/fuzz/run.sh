@@ -36,13 +36,14 @@ cmake --build "$build_dir" --target "${fuzzers[@]}" -j2
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export QT_QPA_PLATFORM=offscreen
 
-failed=0
-for fuzzer in "${fuzzers[@]}"; do
+# Runs one fuzzer; its progress goes to a log whose end is shown on failure.
+run_fuzzer() {
+  local fuzzer=$1
   # Seeds: corpus/ for the command strings, corpus-<kind>/ for pictures,
   # corpus-cd/ for the CD description file, corpus-tags/ for tagged files,
   # corpus-settings/ and corpus-cue/ for settings files and CUE sheets.
-  seeds="$source_dir/tests/fuzz/corpus"
-  dict=(-dict="$source_dir/tests/fuzz/commands.dict")
+  local seeds="$source_dir/tests/fuzz/corpus"
+  local dict=(-dict="$source_dir/tests/fuzz/commands.dict")
   if [[ $fuzzer == fuzz_picture_* ]]; then
     seeds="$source_dir/tests/fuzz/corpus-${fuzzer#fuzz_picture_}"
     dict=()
@@ -50,7 +51,7 @@ for fuzzer in "${fuzzers[@]}"; do
     seeds="$source_dir/tests/fuzz/corpus-tags"
     dict=()
   elif [[ $fuzzer == fuzz_settings || $fuzzer == fuzz_cue_sheet ]]; then
-    kind=${fuzzer#fuzz_}
+    local kind=${fuzzer#fuzz_}
     kind=${kind%_sheet}
     seeds="$source_dir/tests/fuzz/corpus-$kind"
     dict=(-dict="$source_dir/tests/fuzz/$kind.dict")
@@ -58,19 +59,34 @@ for fuzzer in "${fuzzers[@]}"; do
     seeds="$source_dir/tests/fuzz/corpus-cd"
     dict=(-dict="$source_dir/tests/fuzz/cd.dict")
   fi
-  corpus="$build_dir/fuzz-corpus-$fuzzer"
+  local corpus="$build_dir/fuzz-corpus-$fuzzer"
   mkdir -p "$corpus"
   cp -n "$seeds"/* "$corpus"/ 2>/dev/null || true
-  # The run's progress goes to a log; its end is shown on failure.
-  log="$build_dir/$fuzzer.log"
+  local log="$build_dir/$fuzzer.log"
   if ! (cd "$build_dir" && ./tests/fuzz/"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -malloc_limit_mb=512 -print_final_stats=1 "${dict[@]}" "$corpus" >"$log" 2>&1); then
     tail -n 60 "$log" >&2
     echo "fuzz: $fuzzer failed; see $log" >&2
-    failed=1
-    continue
+    return 1
   fi
   grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
   echo "fuzz: $fuzzer found no crash in ${seconds} s"
+}
+
+# One fuzzer per processor at a time: each runs single-threaded.
+slots=$(nproc)
+failed=0
+running=0
+for fuzzer in "${fuzzers[@]}"; do
+  if [ "$running" -ge "$slots" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  run_fuzzer "$fuzzer" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
 done
 exit $failed

@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
             cpu[k].push_back(start.cpuMs);
             rss[k].push_back(start.rssMb);
         }
-        if (minimal.ms > 0)
+        if (minimal.ms > 0 && sonavex.ms > 0)
             pairRatio.push_back(sonavex.ms / minimal.ms);
     }
     const double ms0 = median(ms[0]), ms1 = median(ms[1]), rss0 = median(rss[0]), rss1 = median(rss[1]);

@@ -8,10 +8,6 @@
 #   usage: scripts/check-sanitizers.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-# The precompiled common headers are fresh in every build folder; ccache may
-# still reuse what was compiled with them.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 build=${SONAVEX_SANITIZE_BUILD:-build-sanitize}
 # -O1 and line tables only keep the cold build short; the reports still name
 # file and line. The benchmarks register no tests and are left out.

@@ -22,7 +22,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest) {
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, [this] {
                 std::fprintf(stderr, "first paint %lld ms\n", static_cast<long long>(m_clock.elapsed()));

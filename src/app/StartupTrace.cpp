@@ -23,9 +23,10 @@ const QElapsedTimer &sinceLoad()
 }
 [[maybe_unused]] const QElapsedTimer &startedAtLoad = sinceLoad();
 
-// A window paints in answer to its first update request; the work runs once
-// that has been handled. The fallback covers a window the system never asks
-// to paint.
+// The work runs once the window's first paint event has been handled, which
+// draws the whole window. Its first update request is too early a sign: on
+// X11 it comes before the window is exposed, and the painting waits for that.
+// The fallback covers a window the system never asks to paint.
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
@@ -37,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest) {
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] { finish(); });
         }

@@ -8,8 +8,9 @@ class QPainter;
 
 namespace sonavex {
 
-// A 16x16 icon painted in code, with a double-size picture for high-density
-// screens: `paint` draws in 16x16 units on a clear, antialiased picture.
+// An icon painted in code at whatever size it is shown, the double size on
+// high-density screens included: `paint` draws in 16x16 units on a clear,
+// antialiased picture.
 QIcon drawnIcon(const std::function<void(QPainter &)> &paint);
 
 } // namespace sonavex

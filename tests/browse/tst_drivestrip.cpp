@@ -16,6 +16,7 @@ private Q_SLOTS:
     void tabsPerExclusion();
     void selectDriveIsExact();
     void refreshReselectsRememberedPosition();
+    void unchangedTabsStillSpeakNewMounts();
     void lostPositionFails();
     void selectedTabIsBold();
 
@@ -98,6 +99,19 @@ void TestDriveStrip::refreshReselectsRememberedPosition()
     // Unchanged selection still announces itself.
     strip.RebuildTabs();
     QCOMPARE(clicks.count(), 2);
+}
+
+void TestDriveStrip::unchangedTabsStillSpeakNewMounts()
+{
+    TDriveSet strip;
+    strip.setExcludeDrives({dtFloppy, dtNetwork, dtRAM});
+    QCOMPARE(strip.accessibleTabName(1), QStringLiteral("Drive D: /d"));
+    // The same letters and kinds, D: now mounted elsewhere: the tabs stay, their spoken names follow.
+    setDriveTable(std::make_unique<FixedDriveTable>(
+        QList<Drive>{{'C', dtFixed, "/", {}}, {'D', dtCDROM, "/media/disc", {}}}));
+    strip.RebuildTabs();
+    QCOMPARE(tabs(strip), (QStringList{"<C:>", "<D:>"}));
+    QCOMPARE(strip.accessibleTabName(1), QStringLiteral("Drive D: /media/disc"));
 }
 
 void TestDriveStrip::lostPositionFails()

@@ -24,8 +24,8 @@ const QElapsedTimer &sinceLoad()
 [[maybe_unused]] const QElapsedTimer &startedAtLoad = sinceLoad();
 
 // The work runs once the window's first paint event has been handled, which
-// draws the whole window. Its first update request is too early a sign: on
-// X11 it comes before the window is exposed, and the painting waits for that.
+// draws the whole window. Its first update request is too early a sign: it
+// can come before the window is exposed, and the painting waits for that.
 // The fallback covers a window the system never asks to paint.
 class FirstPaintWatch : public QObject {
 public:

@@ -34,14 +34,14 @@ public:
         painter->drawPixmap(rect, picture);
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         if (size.isEmpty())
             return QPixmap();
         const auto key = std::make_tuple(size.width(), size.height(), mode);
         if (const auto cached = m_pictures.find(key); cached != m_pictures.end())
             return cached->second;
-        QPixmap picture = mode == QIcon::Normal ? draw(size) : styled(draw(size), mode);
+        QPixmap picture = mode == QIcon::Normal ? draw(size) : styled(pixmap(size, QIcon::Normal, state), mode);
         m_pictures.emplace(key, picture);
         return picture;
     }

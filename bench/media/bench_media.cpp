@@ -6,11 +6,11 @@
 // of its drawing paths against a bare playbin with its own X video sink,
 // playing a 640x360 clip.
 // Goal: the layer within 1.2x of the plain pipeline on each.
-#include "platform/media/FrameVideoOutput.h"
-#include "platform/media/GstMediaDevice.h"
-#include "platform/media/GstPtr.h"
-#include "platform/media/GstRuntime.h"
-#include "platform/media/OverlayVideoOutput.h"
+#include "platform/media/engine/FrameVideoOutput.h"
+#include "platform/media/engine/GstMediaDevice.h"
+#include "platform/media/engine/GstPtr.h"
+#include "platform/media/engine/GstRuntime.h"
+#include "platform/media/engine/OverlayVideoOutput.h"
 
 #include "MediaFixtures.h"
 #include "RatioReporter.h"

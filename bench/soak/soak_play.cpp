@@ -9,7 +9,7 @@
 #include "browse/FileListBox.h"
 #include "core/settings/Settings.h"
 #include "platform/MallocArenas.h"
-#include "platform/media/GstMediaDevice.h"
+#include "platform/media/engine/GstMediaDevice.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayerController.h"
 #include "player/picture/GifAnimator.h"

@@ -25,7 +25,7 @@
 #include "platform/Prompt.h"
 #include "platform/SettingsStore.h"
 #include "platform/media/AudioDiscFolders.h"
-#include "platform/media/GstMediaDevice.h"
+#include "platform/media/LazyMediaDevice.h"
 #include "platform/media/MediaLayer.h"
 #include "player/CdDescriptionFile.h"
 #include "player/FileListPlayList.h"
@@ -149,7 +149,7 @@ void TMusicForm::composeSearch(CommandTable &commands)
 
 void TMusicForm::composePlayer(CommandTable &commands)
 {
-    m_mediaPlayer = new media::GstMediaDevice(this);
+    m_mediaPlayer = new media::LazyMediaDevice({}, this);
     m_mediaPlayer->setObjectName(QStringLiteral("MediaPlayer"));
     m_playList = std::make_unique<FileListPlayList>(*m_ui->leftFiles, *m_ui->selectedFileField);
     const PlayerWidgets widgets{.positionBar = m_ui->positionBar,

@@ -1,6 +1,6 @@
 #include "options/AudioOutputBox.h"
 
-#include "platform/media/AudioOutputs.h"
+#include "platform/media/MediaEngine.h"
 
 namespace sonavex {
 
@@ -12,6 +12,8 @@ AudioOutputBox::AudioOutputBox(QWidget *parent) : QComboBox(parent)
     refill();
 }
 
+AudioOutputBox::~AudioOutputBox() = default;
+
 void AudioOutputBox::setOutputId(const QString &id)
 {
     m_chosen = id;
@@ -21,9 +23,10 @@ void AudioOutputBox::setOutputId(const QString &id)
 void AudioOutputBox::showEvent(QShowEvent *event)
 {
     QComboBox::showEvent(event);
-    if (!m_monitor) {
-        m_monitor = new media::AudioOutputMonitor(this);
-        connect(m_monitor, &media::AudioOutputMonitor::changed, this, &AudioOutputBox::refill);
+    media::MediaEngine *engine = media::mediaEngine();
+    if (!m_outputs && engine) {
+        m_outputs = engine->watchAudioOutputs();
+        connect(m_outputs.get(), &media::AudioOutputList::changed, this, &AudioOutputBox::refill);
     }
     refill();
 }
@@ -31,15 +34,15 @@ void AudioOutputBox::showEvent(QShowEvent *event)
 void AudioOutputBox::hideEvent(QHideEvent *event)
 {
     QComboBox::hideEvent(event);
-    delete std::exchange(m_monitor, nullptr);
+    m_outputs.reset();
 }
 
 void AudioOutputBox::refill()
 {
     clear();
     addItem(QStringLiteral("System default"), QString());
-    if (m_monitor) {
-        for (const media::AudioOutput &output : m_monitor->outputs())
+    if (m_outputs) {
+        for (const media::AudioOutput &output : m_outputs->outputs())
             addItem(output.name, output.id);
     }
     // A chosen output that is away now stays chosen, and says so.

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace sonavex {
 
 namespace media {
-class AudioOutputMonitor;
+class AudioOutputList;
 }
 
 // Chooses the audio output: "System default" first, then the outputs the
@@ -16,6 +18,7 @@ class AudioOutputBox : public QComboBox {
     Q_PROPERTY(QString outputId READ outputId WRITE setOutputId USER true)
 public:
     explicit AudioOutputBox(QWidget *parent = nullptr);
+    ~AudioOutputBox() override;
 
     QString outputId() const { return m_chosen; }
     void setOutputId(const QString &id);
@@ -27,7 +30,7 @@ protected:
 private:
     void refill();
 
-    media::AudioOutputMonitor *m_monitor = nullptr; // only while shown
+    std::unique_ptr<media::AudioOutputList> m_outputs; // only while shown
     QString m_chosen;
 };
 

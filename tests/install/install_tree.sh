@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what the desktop finds
-# there: the program, its launcher entry, its icons and its AppStream data.
+# there: the program, its media engine, its launcher entry, its icons and its
+# AppStream data.
 set -euo pipefail
 build=$1
 id=com.brenvik.Sonavex
@@ -17,6 +18,9 @@ svg=$share/icons/hicolor/scalable/apps/$id.svg
 png=$share/icons/hicolor/48x48/apps/$id.png
 
 [ -x "$prefix/bin/sonavex" ] || fail "bin/sonavex missing or not executable"
+# The media engine, which the program loads from its library folder.
+module=$(find "$prefix" -path '*/sonavex/sonavex-media.so')
+[ -n "$module" ] || fail "the media engine module is missing"
 for f in "$desktop" "$metainfo" "$svg" "$png"; do
   [ -s "$f" ] || fail "missing: ${f#$prefix/}"
 done

@@ -6,7 +6,7 @@
 #include "core/settings/Settings.h"
 #include "options/AudioOutputBox.h"
 #include "options/OptForm.h"
-#include "platform/media/GstRuntime.h"
+#include "platform/media/engine/GstRuntime.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -4,7 +4,7 @@
 
 #include "browse/FileListBox.h"
 #include "core/settings/Settings.h"
-#include "platform/media/GstMediaDevice.h"
+#include "platform/media/engine/GstMediaDevice.h"
 #include "player/FileListPlayList.h"
 #include "player/PlayerController.h"
 

@@ -3,7 +3,7 @@
 #include "platform/fs/FolderReader.h"
 #include "platform/media/CommandParser.h"
 #include "platform/media/DeviceType.h"
-#include "platform/media/GstMediaDevice.h"
+#include "platform/media/LazyMediaDevice.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/MediaLog.h"
 
@@ -123,7 +123,7 @@ QString rectText(const QRect &rect)
 MediaLayer::MediaLayer(DeviceFactory factory, QObject *parent) : QObject(parent), m_factory(std::move(factory))
 {
     if (!m_factory)
-        m_factory = [] { return std::make_unique<GstMediaDevice>(); };
+        m_factory = [] { return std::make_unique<LazyMediaDevice>(); };
     m_stopTimer.setInterval(10);
     connect(&m_stopTimer, &QTimer::timeout, this, &MediaLayer::stopAtEnds);
 }

@@ -28,7 +28,7 @@ public:
     // keeps one for its terminating zero).
     static constexpr int AnswerLength = 128;
 
-    // Without a factory the layer makes GStreamer devices.
+    // Without a factory the layer makes the media engine's devices.
     explicit MediaLayer(DeviceFactory factory = {}, QObject *parent = nullptr);
     ~MediaLayer() override;
 

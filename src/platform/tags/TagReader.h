@@ -17,8 +17,8 @@ struct TagReading {
     TagError error = TagError::None;
 };
 
-// Reads with TagLib, opening the file read-only; the kind comes from the
-// name's extension, else from the content.
+// Reads the tags of a file through the media engine (read-only, the kind from
+// the name's extension, else from the content); Unreadable without an engine.
 TagReading readTags(const QString &path, CoverWanted cover = CoverWanted::No);
 // The same over bytes in memory, of the kind their content says.
 TagReading readTagsFromData(const QByteArray &data, CoverWanted cover = CoverWanted::No);

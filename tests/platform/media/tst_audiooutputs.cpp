@@ -4,9 +4,9 @@
 #include "FakeAudioOutputs.h"
 #include "MediaFixtures.h"
 #include "SkipOrFail.h"
-#include "platform/media/AudioOutputs.h"
-#include "platform/media/GstMediaDevice.h"
-#include "platform/media/GstRuntime.h"
+#include "platform/media/engine/AudioOutputs.h"
+#include "platform/media/engine/GstMediaDevice.h"
+#include "platform/media/engine/GstRuntime.h"
 
 #include <QSignalSpy>
 #include <QTest>

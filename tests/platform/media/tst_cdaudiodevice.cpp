@@ -1,9 +1,9 @@
 #include "MediaFixtures.h"
 #include "SkipOrFail.h"
 
-#include "platform/media/CdTime.h"
+#include "platform/media/engine/CdTime.h"
 #include "platform/media/CdToc.h"
-#include "platform/media/GstMediaDevice.h"
+#include "platform/media/engine/GstMediaDevice.h"
 #include "platform/media/MediaLayer.h"
 
 #include <QSignalSpy>

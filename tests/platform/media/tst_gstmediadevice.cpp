@@ -4,9 +4,9 @@
 
 #include "platform/fs/FileName.h"
 #include "platform/media/DeviceType.h"
-#include "platform/media/GstMediaDevice.h"
-#include "platform/media/Playbin.h"
-#include "platform/media/VideoOutput.h"
+#include "platform/media/engine/GstMediaDevice.h"
+#include "platform/media/engine/Playbin.h"
+#include "platform/media/engine/VideoOutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>

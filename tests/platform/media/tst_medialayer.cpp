@@ -2,7 +2,7 @@
 #include "SkipOrFail.h"
 #include "fuzz/FakeDevice.h"
 
-#include "platform/media/GstMediaDevice.h"
+#include "platform/media/engine/GstMediaDevice.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/MediaLayer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/media/MediaTimeline.h"
+#include "platform/media/engine/MediaTimeline.h"
 
 #include <QTest>
 

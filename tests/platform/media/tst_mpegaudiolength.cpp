@@ -1,4 +1,4 @@
-#include "platform/media/MpegAudioLength.h"
+#include "platform/media/engine/MpegAudioLength.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "SkipOrFail.h"
 
 #include "platform/media/DeviceType.h"
-#include "platform/media/GstMediaDevice.h"
-#include "platform/media/GstRuntime.h"
+#include "platform/media/engine/GstMediaDevice.h"
+#include "platform/media/engine/GstRuntime.h"
 
 #include <QSet>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // ReplayGain levels each file by its tags and keeps it below its peak.
 
-#include "platform/media/GstRuntime.h"
-#include "platform/media/Playbin.h"
+#include "platform/media/engine/GstRuntime.h"
+#include "platform/media/engine/Playbin.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

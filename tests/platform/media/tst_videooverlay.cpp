@@ -1,11 +1,11 @@
 // Video drawn by the X video sink straight into the display window (X11 only;
 // ctest runs this on a private Xvfb).
 
-#include "platform/media/GstMediaDevice.h"
-#include "platform/media/GstRuntime.h"
-#include "platform/media/OverlayVideoOutput.h"
-#include "platform/media/VideoOutput.h"
-#include "platform/media/VideoSurface.h"
+#include "platform/media/engine/GstMediaDevice.h"
+#include "platform/media/engine/GstRuntime.h"
+#include "platform/media/engine/OverlayVideoOutput.h"
+#include "platform/media/engine/VideoOutput.h"
+#include "platform/media/engine/VideoSurface.h"
 
 #include "MediaFixtures.h"
 #include "SkipOrFail.h"

@@ -161,44 +161,29 @@ double LazyMediaDevice::volume() const
     return m_device ? m_device->volume() : m_volume;
 }
 
+// Settings a closed device keeps for the items it opens later.
+template <typename Kept, typename Param>
+MediaError LazyMediaDevice::keep(MediaError (MediaDevice::*set)(Param), Kept &kept, std::type_identity_t<Param> value)
+{
+    if (m_device)
+        return (m_device.get()->*set)(value);
+    kept = value;
+    return closedAnswer(NoError);
+}
+
 MediaError LazyMediaDevice::setDisplayWindow(QWidget *window)
 {
-    if (m_device)
-        return m_device->setDisplayWindow(window);
-    m_window = window;
-    return closedAnswer(NoError);
+    return keep(&MediaDevice::setDisplayWindow, m_window, window);
 }
-
-MediaError LazyMediaDevice::setFitToWindow(bool fit)
-{
-    if (m_device)
-        return m_device->setFitToWindow(fit);
-    m_fit = fit;
-    return closedAnswer(NoError);
-}
-
-MediaError LazyMediaDevice::setVolume(double volume)
-{
-    if (m_device)
-        return m_device->setVolume(volume);
-    m_volume = volume;
-    return closedAnswer(NoError);
-}
-
+MediaError LazyMediaDevice::setFitToWindow(bool fit) { return keep(&MediaDevice::setFitToWindow, m_fit, fit); }
+MediaError LazyMediaDevice::setVolume(double volume) { return keep(&MediaDevice::setVolume, m_volume, volume); }
 MediaError LazyMediaDevice::setAudioOutput(const QString &id)
 {
-    if (m_device)
-        return m_device->setAudioOutput(id);
-    m_output = id;
-    return closedAnswer(NoError);
+    return keep(&MediaDevice::setAudioOutput, m_output, id);
 }
-
 MediaError LazyMediaDevice::setReplayGain(ReplayGain mode)
 {
-    if (m_device)
-        return m_device->setReplayGain(mode);
-    m_replayGain = mode;
-    return closedAnswer(NoError);
+    return keep(&MediaDevice::setReplayGain, m_replayGain, mode);
 }
 
 } // namespace sonavex::media

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 
 namespace sonavex::media {
@@ -75,6 +76,8 @@ private:
     MediaDevice *device();
     template <typename Result, typename... Params, typename... Args>
     Result forward(Result (MediaDevice::*call)(Params...), Result closed, Args &&...args);
+    template <typename Kept, typename Param>
+    MediaError keep(MediaError (MediaDevice::*set)(Param), Kept &kept, std::type_identity_t<Param> value);
     // Records and returns a closed device's answer.
     MediaError closedAnswer(MediaError error);
 

@@ -1,7 +1,9 @@
 // Time from exec to the main window's first paint, and resident memory at
-// that moment, of Sonavex and of a minimal Qt Widgets program, started in
-// turns five times each; prints the medians and their ratios, with the
-// processor time each used up to its first paint.
+// that moment and a second later (once the work put off until after the
+// first paint is done, Sonavex's media engine included), of Sonavex and of a
+// minimal Qt Widgets program, started in turns five times each; prints the
+// medians and their ratios, with the processor time each used up to its
+// first paint.
 //   usage: bench_startup [runs]   (QT_QPA_PLATFORM and DISPLAY are passed on)
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@ struct Start {
     double ms = 0;
     double cpuMs = 0;
     double rssMb = 0;
+    double settledMb = 0;
 };
 
 double residentMb(qint64 pid)
@@ -71,6 +74,8 @@ Start startOnce(const QString &program, const QStringList &arguments, const QPro
             start.ms = double(clock.nsecsElapsed()) / 1e6;
             start.cpuMs = cpuMs(process.processId());
             start.rssMb = residentMb(process.processId());
+            process.waitForFinished(1000);
+            start.settledMb = residentMb(process.processId());
             break;
         }
     }
@@ -104,7 +109,7 @@ int main(int argc, char *argv[])
     const QStringList sonavexArguments{QStringLiteral("--new-instance")};
     startOnce(QStringLiteral(SONAVEX_PROGRAM), sonavexArguments, environment); // warms the file caches
 
-    std::vector<double> ms[2], cpu[2], rss[2], pairRatio;
+    std::vector<double> ms[2], cpu[2], rss[2], settled[2], pairRatio;
     for (int i = 0; i < runs; ++i) {
         const Start minimal = startOnce(QStringLiteral(MINIMAL_PROGRAM), {}, environment);
         const Start sonavex = startOnce(QStringLiteral(SONAVEX_PROGRAM), sonavexArguments, environment);
@@ -113,21 +118,24 @@ int main(int argc, char *argv[])
             ms[k].push_back(start.ms);
             cpu[k].push_back(start.cpuMs);
             rss[k].push_back(start.rssMb);
+            settled[k].push_back(start.settledMb);
         }
         if (minimal.ms > 0 && sonavex.ms > 0)
             pairRatio.push_back(sonavex.ms / minimal.ms);
     }
     const double ms0 = median(ms[0]), ms1 = median(ms[1]), rss0 = median(rss[0]), rss1 = median(rss[1]);
     const double cpu0 = median(cpu[0]), cpu1 = median(cpu[1]);
+    const double settled0 = median(settled[0]), settled1 = median(settled[1]);
     std::printf("medians of %d starts each, in turns\n", runs);
-    std::printf("%-16s %11s %12s %12s\n", "", "first paint", "processor", "resident");
-    std::printf("%-16s %8.1f ms %9.1f ms %9.1f MB\n", "minimal Qt", ms0, cpu0, rss0);
-    std::printf("%-16s %8.1f ms %9.1f ms %9.1f MB\n", "Sonavex", ms1, cpu1, rss1);
+    std::printf("%-16s %11s %12s %12s %12s\n", "", "first paint", "processor", "resident", "a second on");
+    std::printf("%-16s %8.1f ms %9.1f ms %9.1f MB %9.1f MB\n", "minimal Qt", ms0, cpu0, rss0, settled0);
+    std::printf("%-16s %8.1f ms %9.1f ms %9.1f MB %9.1f MB\n", "Sonavex", ms1, cpu1, rss1, settled1);
     // The machine's speed drifts between runs (a virtual machine more so):
     // each Sonavex start is compared with the minimal start just before it.
-    if (ms0 > 0 && rss0 > 0 && cpu0 > 0)
+    if (ms0 > 0 && rss0 > 0 && cpu0 > 0 && settled0 > 0)
         std::printf("Sonavex / minimal: %.2fx time (goal: within 1.2x; %.2fx of the medians), "
-                    "%.2fx processor time, %.2fx memory (goal: within 1.3x)\n",
-                    median(pairRatio), ms1 / ms0, cpu1 / cpu0, rss1 / rss0);
+                    "%.2fx processor time, %.2fx memory at the first paint, "
+                    "%.2fx a second on (goal: within 1.3x)\n",
+                    median(pairRatio), ms1 / ms0, cpu1 / cpu0, rss1 / rss0, settled1 / settled0);
     return 0;
 }

@@ -20,7 +20,6 @@
 #include "platform/TerminationWatch.h"
 #include "platform/fs/DriveTable.h"
 #include "platform/fs/FileName.h"
-#include "platform/media/MediaEngine.h"
 #include "player/PlayerController.h"
 #include "player/video/AviWin.h"
 
@@ -129,9 +128,6 @@ int runApplication(int argc, char *argv[])
         screenSaver = std::make_unique<ScreenSaverInhibitor>(QDBusConnection::sessionBus());
         inhibitWhileVideoPlays(*screenSaver, form.remotePlayer(), videoWindow);
         startup::mark("desktop services");
-        // Loaded while the user looks at the window, so that the first item
-        // opens without waiting for GStreamer's libraries.
-        QTimer::singleShot(0, &form, [] { media::mediaEngine(); });
     });
     // Watched last, so that the mark comes before the work put off above.
     startup::markFirstPaint(&form);

@@ -3,7 +3,6 @@
 #include "platform/media/MediaEngine.h"
 #include "platform/media/MediaLog.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace sonavex::media {
@@ -65,16 +64,14 @@ bool LazyMediaDevice::isOpen() const
     return m_device && m_device->isOpen();
 }
 
-// Calls that need an open item: nothing can be open before the real device
-// is made, so they go to it (made now) for its own answer; without an engine
-// they get a closed device's answer.
+// Calls that need an open item: before the first open nothing is open, and
+// they get a closed device's answer without making the real one.
 template <typename Result, typename... Params, typename... Args>
 Result LazyMediaDevice::forward(Result (MediaDevice::*call)(Params...), Result closed, Args &&...args)
 {
-    if (MediaDevice *d = device())
-        return (d->*call)(std::forward<Args>(args)...);
-    if constexpr (std::is_same_v<Result, MediaError>)
-        m_lastError = closed;
+    if (m_device)
+        return (m_device.get()->*call)(std::forward<Args>(args)...);
+    m_lastError = DeviceNotOpen;
     return closed;
 }
 
@@ -106,7 +103,7 @@ MediaError LazyMediaDevice::discIdentity(quint32 &identity)
 }
 std::optional<qint64> LazyMediaDevice::toMilliseconds(qint64 position)
 {
-    return forward(&MediaDevice::toMilliseconds, std::optional<qint64>(position), position);
+    return forward(&MediaDevice::toMilliseconds, std::optional<qint64>(), position);
 }
 MediaError LazyMediaDevice::queueNext(const QString &element)
 {

@@ -10,12 +10,12 @@
 
 namespace sonavex::media {
 
-// A device that makes the real one, and so loads the media engine, only when
-// something is to be opened or asked of an open item. Until then it answers
-// as a closed device and keeps what a closed device keeps for the items it
-// will open (display window, fit, volume, output, ReplayGain), handing that on
-// when the real device is made. Without an engine every open fails with
-// NoDriver, and the program goes on without sound.
+// A device that makes the real one, and so loads the media engine, at the
+// first open. Until then it answers as a closed device and keeps what a
+// closed device keeps for the items it will open (display window, fit,
+// volume, output, ReplayGain), handing that on when the real device is made.
+// Without an engine every open fails with NoDriver, and the program goes on
+// without sound.
 class LazyMediaDevice : public MediaDevice {
     Q_OBJECT
 public:
@@ -71,8 +71,7 @@ public:
     void pumpMessages() override;
 
 private:
-    // The real device, made at the first call that needs it; nullptr when
-    // there is no engine.
+    // The real device, made at the first open; nullptr when there is no engine.
     MediaDevice *device();
     template <typename Result, typename... Params, typename... Args>
     Result forward(Result (MediaDevice::*call)(Params...), Result closed, Args &&...args);

@@ -68,12 +68,19 @@ private Q_SLOTS:
         QCOMPARE(lazy.setReplayGain(media::ReplayGain::Album), media::NoError);
         QCOMPARE(lazy.setFitToWindow(true), media::NoError);
         QCOMPARE(lazy.setDisplayWindow(&window), media::NoError);
-        // A closed device's answers need no engine.
+        // Before the first open it is a closed device, and needs no engine
+        // to say so: the time display and the desktop's player ask it.
         QVERIFY(!lazy.isOpen());
         QCOMPARE(lazy.volume(), 0.37);
         QCOMPARE(lazy.timeFormat(), media::TimeFormat::Milliseconds);
         QVERIFY(!lazy.capabilities().canPlay);
+        QCOMPARE(lazy.mode(), media::Mode::NotReady);
+        QCOMPARE(lazy.position(), 0);
+        QCOMPARE(lazy.play(), media::DeviceNotOpen);
+        QCOMPARE(lazy.lastError(), media::DeviceNotOpen);
+        QCOMPARE(lazy.toMilliseconds(1500), std::nullopt);
         QCOMPARE(lazy.close(), media::NoError);
+        QCOMPARE(lazy.lastError(), media::NoError);
         QCOMPARE(m_made, 0);
 
         QCOMPARE(lazy.open(QStringLiteral("/music/song.mp3"), QString()), media::NoError);
@@ -125,7 +132,6 @@ private Q_SLOTS:
         QCOMPARE(lazy.lastError(), media::DeviceNotOpen);
         QCOMPARE(lazy.mode(), media::Mode::NotReady);
         QCOMPARE(lazy.position(), 0);
-        QCOMPARE(lazy.toMilliseconds(1500), std::optional<qint64>(1500));
         QCOMPARE(lazy.volume(), 0.2);
         QCOMPARE(lazy.open(QStringLiteral("b.mp3"), QString()), media::NoDriver);
         QCOMPARE(asked, 1); // asked once, not at every call

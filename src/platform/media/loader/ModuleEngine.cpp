@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -29,10 +30,14 @@ MediaEngine *loadEngine()
     for (const QString &path : places) {
         if (!QFileInfo::exists(path))
             continue;
+        QElapsedTimer clock;
+        clock.start();
         module.setFileName(path);
         module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (const auto entry = reinterpret_cast<Entry>(module.resolve("sonavex_media_engine")))
+        if (const auto entry = reinterpret_cast<Entry>(module.resolve("sonavex_media_engine"))) {
+            qCDebug(lcMedia) << "media engine loaded in" << clock.elapsed() << "ms from" << path;
             return entry();
+        }
         qCWarning(lcMedia).noquote() << "The media engine cannot be loaded:" << module.errorString();
         return nullptr;
     }

@@ -3,6 +3,8 @@
 #include "platform/media/MediaEngine.h"
 #include "platform/media/MediaLog.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace sonavex::media {

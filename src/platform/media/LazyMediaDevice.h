@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include <functional>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 namespace sonavex::media {
 
@@ -24,9 +24,6 @@ public:
     // Without a factory the device comes from the process's media engine.
     explicit LazyMediaDevice(Factory make = {}, QObject *parent = nullptr);
     ~LazyMediaDevice() override;
-
-    // Whether the real device has been made.
-    bool isMade() const { return m_device != nullptr; }
 
     MediaError open(const QString &element, const QString &deviceType) override;
     MediaError close() override;

@@ -99,6 +99,7 @@ public:
 
     // The item in play has reached its end (a CD track: the next track's start).
     bool itemHasEnded() const;
+    bool itemHasEnded(qint64 position) const;
     PositionDisplay &position() { return m_position; }
     PlayModes &modes() { return m_modes; }
     const PlayerState &state() const { return m_state; }

@@ -50,22 +50,30 @@ void PlayerController::Timer2Timer()
 
 bool PlayerController::itemHasEnded() const
 {
-    const qint64 position = m_device.position();
+    return itemHasEnded(m_device.position());
+}
+
+bool PlayerController::itemHasEnded(qint64 position) const
+{
     return m_state.IsCDTrack ? position + 1 - m_state.TrackStart >= m_state.TrackLength
                              : position >= m_device.length();
 }
 
 void PlayerController::Timer1Timer()
 {
-    if (m_state.playState != PlayState::Started || m_device.position() <= 0)
+    if (m_state.playState != PlayState::Started)
         return;
-    m_position.ShowPosition();
+    // One read serves the whole tick.
+    const qint64 position = m_device.position();
+    if (position <= 0)
+        return;
+    m_position.ShowPosition(position);
 
     if (m_dragging)
         return;
     // Modes and the list may have changed what follows.
     queueGapless();
-    if (!itemHasEnded()) {
+    if (!itemHasEnded(position)) {
         m_endHandled = false;
         return;
     }

@@ -34,7 +34,13 @@ void PositionDisplay::ShowPosition()
 {
     if (m_w.positionPanel && m_w.positionPanel->isHidden())
         return;
-    const qint64 position = m_device.position();
+    ShowPosition(m_device.position());
+}
+
+void PositionDisplay::ShowPosition(qint64 position)
+{
+    if (m_w.positionPanel && m_w.positionPanel->isHidden())
+        return;
     const qint64 barPosition = m_state.IsCDTrack ? position - m_state.TrackStart : position;
     QScrollBar *bar = m_w.positionBar;
     // Some streams (ADTS AAC, raw AC-3) tell their length only once they

@@ -22,6 +22,9 @@ public:
 
     // Refreshes bar and label from the device (not while the bar is hidden).
     void ShowPosition();
+    // The same with a position just read from the device: each read asks
+    // the whole pipeline.
+    void ShowPosition(qint64 position);
     // `position` has already moved by the bar's own step; it leaves with the
     // position the bar is to take.
     void ScrollBar1Scroll(ScrollCode code, int &position);

@@ -16,6 +16,7 @@
 #include "controls/FlashLabel.h"
 #include "controls/FocusHighlight.h"
 #include "controls/KeloBevel.h"
+#include "controls/PositionBar.h"
 #include "controls/ValueLabelAccessible.h"
 #include "player/DeviceTypes.h"
 #include "player/picture/GifAnimator.h"
@@ -264,7 +265,7 @@ void MainWindowUi::setupPositionBar(QWidget *parent)
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(8);
 
-    positionBar = new QScrollBar(Qt::Horizontal, positionPanel);
+    positionBar = new PositionBar(positionPanel);
     positionBar->setFixedWidth(285);
     positionBar->setFocusPolicy(Qt::NoFocus);
     positionBar->setAccessibleName(QStringLiteral("Position"));

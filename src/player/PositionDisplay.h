@@ -3,6 +3,8 @@
 #include "player/PlayerWidgets.h"
 #include "player/SeekStep.h"
 
+#include <QtGlobal>
+
 class QObject;
 
 namespace sonavex {

@@ -22,7 +22,6 @@ protected:
     QRect thumbRect() const;
 
 private:
-
     QRect m_paintedThumb; // where the last paint put the thumb
 };
 

@@ -174,16 +174,18 @@ MediaError readCdToc(const QString &device, CdToc &toc)
         toc.tracks << track;
     }
     for (int i = 0; i < toc.tracks.size(); ++i) {
+        const int start = toc.tracks.at(i).startLsn;
         const int end = i + 1 < toc.tracks.size() ? toc.tracks.at(i + 1).startLsn : toc.leadoutLsn;
-        toc.tracks[i].sectors = end - toc.tracks.at(i).startLsn;
         // A damaged CUE sheet can give tracks out of order or past the
         // lead-out, or of no length, which no disc has: such an image cannot
-        // be read.
-        if (toc.tracks.at(i).startLsn < 0 || toc.tracks.at(i).sectors <= 0) {
+        // be read. A start past what a sector number holds comes back
+        // negative, so it is checked before the length is taken.
+        if (start < 0 || end <= start) {
             qCDebug(lcMedia) << "tracks out of order in" << device;
             toc = CdToc();
             return CdUnavailable;
         }
+        toc.tracks[i].sectors = end - start;
     }
     toc.text = readCdText(cdio.get(), toc.tracks);
     return NoError;

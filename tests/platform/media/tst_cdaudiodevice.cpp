@@ -303,6 +303,10 @@ void TestCdAudioDevice::damagedImageDoesNotOpen_data()
     QTest::newRow("track past the end of the file") << QByteArray("FILE \"disc.bin\" BINARY\n"
                                                                   "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                                                                   "  TRACK 02 AUDIO\n    INDEX 01 00:05:00\n");
+    // libcdio wraps this start round to a sector number far below zero,
+    // from which the lead-out's distance is more than an int holds.
+    QTest::newRow("track start past any sector number") << QByteArray("FILE \"disc.bin\" BINARY\n"
+                                                                      "  TRACK 01 AUDIO\n    INDEX 01 477218:35:53\n");
 }
 
 void TestCdAudioDevice::damagedImageDoesNotOpen()

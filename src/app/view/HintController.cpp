@@ -1,5 +1,6 @@
 #include "app/view/HintController.h"
 
+#include "app/view/AppStyle.h"
 #include "app/view/HintText.h"
 #include "app/window/MainWindowUi.h"
 #include "app/window/StatusLine.h"
@@ -11,35 +12,16 @@
 #include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QStatusTipEvent>
 #include <QStyleFactory>
 #include <QToolTip>
 
 namespace sonavex {
-namespace {
-
-// Qt takes the first pop-up hint's delay from the style. Moving on to the
-// next control while a hint is up shows the next one after Qt's fixed 20 ms.
-class HintTimingStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return HintController::HintPause;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 void HintController::installLook()
 {
-    if (!dynamic_cast<HintTimingStyle *>(QApplication::style()))
-        QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QApplication::style()->name())));
+    if (!dynamic_cast<AppStyle *>(QApplication::style()))
+        QApplication::setStyle(new AppStyle(QStyleFactory::create(QApplication::style()->name())));
     QPalette palette = QToolTip::palette();
     palette.setColor(QPalette::ToolTipBase, QColor(249, 254, 180));
     palette.setColor(QPalette::ToolTipText, Qt::black);

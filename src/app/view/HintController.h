@@ -28,8 +28,9 @@ public:
     // Start-up: becomes the hint handler of `form` and its pop-up menus, and
     // sets the pop-up hint colour and timing for the application.
     void install(QMainWindow *form);
-    // The pop-up hint colour and timing for the application. Set before the
-    // window's controls are made, it spares restyling every one of them.
+    // The application's style (the pop-up hint's timing among its touches)
+    // and the pop-up hint colour. Set before the window's controls are made,
+    // it spares restyling every one of them.
     static void installLook();
 
     // The hint under the mouse (or of the highlighted menu item) changed.

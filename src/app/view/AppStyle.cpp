@@ -40,10 +40,10 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidge
 
 QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
 {
-    const bool mirrored = (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
     switch (icon) {
     case SP_ToolBarHorizontalExtensionButton:
-        return extensionArrows(Qt::Horizontal, mirrored);
+        return extensionArrows(Qt::Horizontal, (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection())
+                                                   == Qt::RightToLeft);
     case SP_ToolBarVerticalExtensionButton:
         return extensionArrows(Qt::Vertical, false);
     default:

@@ -2,14 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Console reporter that keeps the mean time of each benchmark, in its own
-// unit, and hands them to `summary` after the table so a benchmark can print
-// its figures beside the baseline of the same run.
+// unit (the median over repetitions where it is repeated), and hands them to
+// `summary` after the table so a benchmark can print its figures beside the
+// baseline of the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     using Times = std::map<std::string, double>;
@@ -20,16 +23,22 @@ public:
     {
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_repetitions[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        m_summary(m_times);
+        Times medians;
+        for (auto &[name, times] : m_repetitions) {
+            std::sort(times.begin(), times.end());
+            const size_t half = times.size() / 2;
+            medians[name] = times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
+        }
+        m_summary(medians);
     }
 
 private:
     std::function<void(const Times &)> m_summary;
-    Times m_times;
+    std::map<std::string, std::vector<double>> m_repetitions;
 };

@@ -6,6 +6,7 @@
 #include "RatioReporter.h"
 #include "browse/FileListBox.h"
 #include "browse/MediaFilters.h"
+#include "platform/MallocArenas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <fnmatch.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -103,22 +105,23 @@ void BM_FileListFill(benchmark::State &state)
         list.doItemsLayout();
     }
     const size_t after = mallinfo2().uordblks;
-    g_listBytes = double(after - before);
+    const double listBytes = double(after - before);
+    g_listBytes = std::max(g_listBytes, listBytes);
     state.counters["entries"] = list.count();
-    state.counters["list_MB"] = g_listBytes / (1024.0 * 1024.0);
+    state.counters["list_MB"] = listBytes / (1024.0 * 1024.0);
 }
 
-BENCHMARK(BM_ReaddirAndMatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileListFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaddirAndMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FileListFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The ratio to the readdir loop and the list's memory, after the table.
 void printSummary(const RatioReporter::Times &ms)
 {
     const auto at = [&](const char *name) { return ms.count(name) ? ms.at(name) : 0.0; };
-    const double loop = at("BM_ReaddirAndMatch"), fill = at("BM_FileListFill");
+    const double loop = at("BM_ReaddirAndMatch/real_time"), fill = at("BM_FileListFill/real_time");
     if (loop > 0)
         std::printf("\nfile list fill / readdir loop: %.2fx (goal: within 1.2x)\n", fill / loop);
-    std::printf("memory of the list with %d entries: %.1f MB (goal: under 60 MB)\n", FileCount,
+    std::printf("memory of the list with %d entries, at most: %.1f MB (goal: under 60 MB)\n", FileCount,
                 g_listBytes / (1024.0 * 1024.0));
     std::printf("longest frozen frame while it fills: %.0f ms (goal: none over 100 ms)\n", g_longestFrozenMs);
 }
@@ -127,6 +130,9 @@ void printSummary(const RatioReporter::Times &ms)
 
 int main(int argc, char **argv)
 {
+    // The program's malloc: where freed memory goes decides how much of the
+    // next fill is fresh pages.
+    sonavex::platform::limitMallocArenas();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // Making the files takes minutes on a busy disk: SONAVEX_BENCH_FOLDER
@@ -140,7 +146,15 @@ int main(int argc, char **argv)
         makeFolder(g_folder);
     }
 
-    benchmark::Initialize(&argc, argv);
+    // Reading a folder this large drifts in speed over tens of seconds (the
+    // bare loop has taken 405 ms and 660 ms a minute apart on one machine):
+    // both loops are repeated, interleaved, and compared by their medians.
+    // Flags given on the command line come later and win.
+    std::vector<char *> args(argv, argv + argc);
+    char repeated[] = "--benchmark_repetitions=5", interleaved[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repeated, interleaved});
+    int argCount = int(args.size());
+    benchmark::Initialize(&argCount, args.data());
     RatioReporter reporter(printSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

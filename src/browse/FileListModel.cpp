@@ -61,16 +61,14 @@ void FileListModel::forgetRequests()
 platform::NativeListing FileListModel::sorted(platform::NativeListing listing)
 {
     // Sorted by item text: a folder's name goes in brackets.
-    QList<QByteArray> bracketed;
-    QList<QByteArrayView> texts;
-    texts.reserve(listing.count());
-    for (qsizetype i = 0; i < listing.count(); ++i) {
+    QHash<qsizetype, QByteArray> bracketed;
+    for (qsizetype i = 0; i < listing.count(); ++i)
         if (listing.attributes(i).testFlag(FileAttribute::Directory))
-            texts.append(bracketed.emplace_back('[' + listing.name(i).toByteArray() + ']'));
-        else
-            texts.append(listing.name(i));
-    }
-    listing.reorder(platform::alphabeticalOrder(texts));
+            bracketed.insert(i, '[' + listing.name(i).toByteArray() + ']');
+    listing.reorder(platform::alphabeticalOrder(listing.count(), [&](qsizetype i) {
+        return listing.attributes(i).testFlag(FileAttribute::Directory) ? QByteArrayView(*bracketed.constFind(i))
+                                                                         : listing.name(i);
+    }));
     return listing;
 }
 
@@ -109,6 +107,13 @@ QString FileListModel::name(int row) const
 QString FileListModel::itemText(int row) const
 {
     return isFolder(row) ? u'[' + name(row) + u']' : name(row);
+}
+
+QModelIndex FileListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || row >= count() || column != 0 || parent.isValid())
+        return QModelIndex();
+    return createIndex(row, column);
 }
 
 int FileListModel::rowCount(const QModelIndex &parent) const

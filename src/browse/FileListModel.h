@@ -46,6 +46,9 @@ public:
     // A folder in brackets, a file by name (undecodable bytes kept as escapes).
     QString itemText(int row) const;
 
+    // Without the base's virtual row and column counts: the view asks for
+    // every row's index when it lays out a folder of a million files.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;

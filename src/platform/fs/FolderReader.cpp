@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sonavex::platform {
 
@@ -91,13 +92,25 @@ void NativeListing::append(QByteArrayView name, FileAttributeSet attributes)
     m_names.append(name);
 }
 
-void NativeListing::reorder(const QList<qsizetype> &order)
+void NativeListing::reorder(QList<qsizetype> order)
 {
-    QList<Entry> sorted;
-    sorted.reserve(order.size());
-    for (qsizetype i : order)
-        sorted.append(m_entries[i]);
-    m_entries = std::move(sorted);
+    // In place, cycle by cycle, so that a million entries need no second
+    // list; a position done is marked in `order`.
+    Entry *entries = m_entries.data();
+    qsizetype *from = order.data();
+    for (qsizetype start = 0; start < order.size(); ++start) {
+        if (from[start] < 0)
+            continue;
+        const Entry first = entries[start];
+        qsizetype at = start;
+        while (from[at] != start) {
+            const qsizetype next = std::exchange(from[at], -1);
+            entries[at] = entries[next];
+            at = next;
+        }
+        from[at] = -1;
+        entries[at] = first;
+    }
 }
 
 NativeListing readFolderNative(const QString &folder, const FileMask &mask, FileAttributeSet set,

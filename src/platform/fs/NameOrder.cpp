@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <deque>
+#include <memory>
+#include <span>
+#include <utility>
 
 namespace sonavex::platform {
 
@@ -25,67 +28,120 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-int compareFolded(const unsigned char *p, qsizetype pn, const unsigned char *q, qsizetype qn)
+// Compares folded bytes; ASCII letters fold here, other names were folded before.
+int compareFolded(QByteArrayView a, QByteArrayView b)
 {
-    const qsizetype n = qMin(pn, qn);
+    const auto *p = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *q = reinterpret_cast<const unsigned char *>(b.data());
+    const qsizetype n = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i)
         if (foldTable[p[i]] != foldTable[q[i]])
             return foldTable[p[i]] < foldTable[q[i]] ? -1 : 1;
-    return pn == qn ? 0 : (pn < qn ? -1 : 1);
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // A name prepared for sorting: eight folded bytes taken after the prefix
 // that all names share decide most comparisons without touching the name.
 struct SortKey {
     quint64 window;
-    const unsigned char *data;
-    qsizetype size;
     qsizetype index;
 };
 
+// Stable radix sort by window, least significant byte first, skipping the
+// bytes in which all keys agree: a million keys in a few passes over memory.
+// The keys and the scratch space trade places on each pass; returns the one
+// that holds the keys in order.
+std::span<SortKey> sortByWindow(std::span<SortKey> keys, std::span<SortKey> scratch)
+{
+    std::array<std::array<qsizetype, 256>, 8> counts{};
+    for (const SortKey &key : keys)
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][(key.window >> (8 * b)) & 0xff];
+    for (int b = 0; b < 8; ++b) {
+        auto &starts = counts[b];
+        if (std::find(starts.begin(), starts.end(), qsizetype(keys.size())) != starts.end())
+            continue;
+        qsizetype at = 0;
+        for (qsizetype &start : starts)
+            at += std::exchange(start, at);
+        for (const SortKey &key : keys)
+            scratch[size_t(starts[(key.window >> (8 * b)) & 0xff]++)] = key;
+        std::swap(keys, scratch);
+    }
+    return keys;
+}
+
 } // namespace
+
+QList<qsizetype> alphabeticalOrder(qsizetype count, const NameAt &nameAt)
+{
+    // ASCII names fold on the fly; the rare others are compared by a folded
+    // copy, and only then are the names gathered into a list.
+    std::deque<QByteArray> folded;
+    QList<QByteArrayView> withFolded;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView name = nameAt(i);
+        if (isAscii(name))
+            continue;
+        if (folded.empty()) {
+            withFolded.reserve(count);
+            for (qsizetype k = 0; k < count; ++k)
+                withFolded.append(nameAt(k));
+        }
+        withFolded[i] = folded.emplace_back(decodeName(name).toCaseFolded().toUtf8());
+    }
+    const NameAt foldedAt = [&withFolded](qsizetype i) { return withFolded.at(i); };
+    const NameAt &textAt = folded.empty() ? nameAt : foldedAt;
+
+    const QByteArrayView first = count > 0 ? textAt(0) : QByteArrayView();
+    qsizetype shared = first.size();
+    for (qsizetype i = 1; i < count && shared > 0; ++i) {
+        const QByteArrayView text = textAt(i);
+        const qsizetype same = qMin(shared, text.size());
+        shared = 0;
+        while (shared < same && foldTable[uchar(text[shared])] == foldTable[uchar(first[shared])])
+            ++shared;
+    }
+
+    // The keys and the sort's scratch space in one block, left unfilled.
+    const auto block = std::make_unique_for_overwrite<SortKey[]>(2 * size_t(count));
+    std::span<SortKey> keys(block.get(), size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView text = textAt(i);
+        quint64 window = 0;
+        for (qsizetype k = shared; k < shared + 8; ++k)
+            window = (window << 8) | (k < text.size() ? foldTable[uchar(text[k])] : 0);
+        keys[size_t(i)] = {window, i};
+    }
+    keys = sortByWindow(keys, std::span<SortKey>(block.get() + count, size_t(count)));
+
+    // Names with the same window go in order by the rest of their folded
+    // text, then by their bytes, so that names differing only in case keep
+    // one order.
+    const qsizetype rest = shared + 8;
+    const auto byRest = [&](const SortKey &a, const SortKey &b) {
+        const QByteArrayView p = textAt(a.index), q = textAt(b.index);
+        const qsizetype from = qMin(rest, qMin(p.size(), q.size()));
+        const int byText = compareFolded(p.sliced(from), q.sliced(from));
+        return byText != 0 ? byText < 0 : nameAt(a.index) < nameAt(b.index);
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto end = std::find_if(run + 1, keys.end(), [&](const SortKey &key) { return key.window != run->window; });
+        if (end - run > 1)
+            std::sort(run, end, byRest);
+        run = end;
+    }
+
+    QList<qsizetype> order(count);
+    qsizetype *out = order.data();
+    for (const SortKey &key : keys)
+        *out++ = key.index;
+    return order;
+}
 
 QList<qsizetype> alphabeticalOrder(const QList<QByteArrayView> &names)
 {
-    // ASCII names fold on the fly; the rare others get a folded copy first.
-    std::vector<QByteArray> folded(size_t(names.size()));
-    std::vector<SortKey> keys(size_t(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        QByteArrayView text = names[i];
-        if (!isAscii(text)) {
-            folded[size_t(i)] = decodeName(text).toCaseFolded().toUtf8();
-            text = folded[size_t(i)];
-        }
-        keys[size_t(i)] = {0, reinterpret_cast<const unsigned char *>(text.data()), text.size(), i};
-    }
-
-    qsizetype shared = keys.empty() ? 0 : keys.front().size;
-    for (const SortKey &key : keys) {
-        qsizetype same = 0;
-        const SortKey &first = keys.front();
-        while (same < shared && same < key.size && foldTable[key.data[same]] == foldTable[first.data[same]])
-            ++same;
-        shared = same;
-    }
-    for (SortKey &key : keys) {
-        for (qsizetype k = shared; k < shared + 8; ++k)
-            key.window = (key.window << 8) | (k < key.size ? foldTable[key.data[k]] : 0);
-    }
-
-    const qsizetype rest = shared + 8;
-    std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
-        if (a.window != b.window)
-            return a.window < b.window;
-        const qsizetype from = qMin(rest, qMin(a.size, b.size));
-        const int byKey = compareFolded(a.data + from, a.size - from, b.data + from, b.size - from);
-        return byKey != 0 ? byKey < 0 : names[a.index] < names[b.index];
-    });
-
-    QList<qsizetype> order;
-    order.reserve(names.size());
-    for (const SortKey &key : keys)
-        order.append(key.index);
-    return order;
+    return alphabeticalOrder(names.size(), [&names](qsizetype i) { return names.at(i); });
 }
 
 void sortAlphabetically(QStringList &names)

@@ -6,8 +6,10 @@
 
 #include "Unprivileged.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,10 @@ private Q_SLOTS:
     void vanishedFolder();
     void drivesAndCurrentFolders();
     void order();
+    void orderOfManyNames_data();
+    void orderOfManyNames();
+    void reorderListing_data();
+    void reorderListing();
     void cleanupTestCase();
 
 private:
@@ -232,6 +238,85 @@ void TestFolderReading::order()
     QStringList names{"b.wav", "[sub]", "A.wav", "a.wav", "10.wav", "\u00c9t\u00e9.wav", "\u00e9a.wav"};
     sortAlphabetically(names);
     QCOMPARE(names, (QStringList{"10.wav", "[sub]", "A.wav", "a.wav", "b.wav", "\u00e9a.wav", "\u00c9t\u00e9.wav"}));
+}
+
+namespace {
+// Names made of a few pieces, so that they share prefixes, run past the
+// eight bytes that decide most comparisons, and differ only in case.
+QList<QByteArray> madeNames(quint32 seed, const QList<QByteArray> &stems, const QList<QByteArray> &pieces, int count)
+{
+    QRandomGenerator random(seed);
+    QList<QByteArray> names;
+    for (int i = 0; i < count; ++i) {
+        QByteArray name = stems[random.bounded(int(stems.size()))];
+        for (int n = random.bounded(6); n > 0; --n)
+            name += pieces[random.bounded(int(pieces.size()))];
+        names.append(name);
+    }
+    return names;
+}
+} // namespace
+
+void TestFolderReading::orderOfManyNames_data()
+{
+    QTest::addColumn<QList<QByteArray>>("names");
+    const QList<QByteArray> pieces{"a", "A", "b", "B", "_", "1", "10", ".wav", ".WAV", "\xc3\xa9", "\xc3\x89"};
+    QTest::newRow("short names") << madeNames(1, {"", "x"}, pieces, 3000);
+    QTest::newRow("shared prefix longer than eight bytes")
+        << madeNames(2, {"Some Artist - Some Album - "}, pieces, 3000);
+    QTest::newRow("stems that tie past the first eight bytes")
+        << madeNames(3, {"r", "Recording session ", "recording SESSION ", "recording"}, pieces, 3000);
+    QTest::newRow("names not UTF-8") << madeNames(4, {"caf", "CAF"}, pieces + QList<QByteArray>{"\xe9", "\xff"}, 2000);
+    QTest::newRow("one name") << QList<QByteArray>{"Only.wav"};
+    QTest::newRow("none") << QList<QByteArray>{};
+}
+
+// Against the plain definition: the folded texts compared as bytes, equal
+// texts by the names' own bytes.
+void TestFolderReading::orderOfManyNames()
+{
+    QFETCH(QList<QByteArray>, names);
+    const auto folded = [](const QByteArray &name) {
+        const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+        return ascii ? name.toLower() : decodeName(name).toCaseFolded().toUtf8();
+    };
+    QList<QByteArray> expected = names;
+    std::sort(expected.begin(), expected.end(), [&](const QByteArray &a, const QByteArray &b) {
+        const QByteArray p = folded(a), q = folded(b);
+        return p != q ? p < q : a < b;
+    });
+
+    const QList<QByteArrayView> views(names.begin(), names.end());
+    QList<QByteArray> sorted;
+    for (qsizetype i : alphabeticalOrder(views))
+        sorted.append(names[i]);
+    QCOMPARE(sorted, expected);
+}
+
+void TestFolderReading::reorderListing_data()
+{
+    QTest::addColumn<QList<qsizetype>>("order");
+    QTest::newRow("as it is") << QList<qsizetype>{0, 1, 2, 3, 4};
+    QTest::newRow("reversed") << QList<qsizetype>{4, 3, 2, 1, 0};
+    QTest::newRow("one cycle through all") << QList<qsizetype>{1, 2, 3, 4, 0};
+    QTest::newRow("two cycles and one in place") << QList<qsizetype>{2, 3, 0, 4, 1};
+    QTest::newRow("none") << QList<qsizetype>{};
+}
+
+void TestFolderReading::reorderListing()
+{
+    QFETCH(QList<qsizetype>, order);
+    const QList<QByteArray> names{"zero", "one.wav", "", "three", "four.mid"};
+    NativeListing listing;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        listing.append(names[i], i % 2 ? FileAttribute::Directory : FileAttribute::Archive);
+
+    listing.reorder(order);
+    QCOMPARE(listing.count(), order.size());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QCOMPARE(listing.name(i), QByteArrayView(names[order[i]]));
+        QCOMPARE(listing.attributes(i), order[i] % 2 ? FileAttribute::Directory : FileAttribute::Archive);
+    }
 }
 
 void TestFolderReading::cleanupTestCase()

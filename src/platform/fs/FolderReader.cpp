@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace sonavex::platform {
 
@@ -92,25 +91,16 @@ void NativeListing::append(QByteArrayView name, FileAttributeSet attributes)
     m_names.append(name);
 }
 
-void NativeListing::reorder(QList<qsizetype> order)
+void NativeListing::reorder(const QList<qsizetype> &order)
 {
-    // In place, cycle by cycle, so that a million entries need no second
-    // list; a position done is marked in `order`.
-    Entry *entries = m_entries.data();
-    qsizetype *from = order.data();
-    for (qsizetype start = 0; start < order.size(); ++start) {
-        if (from[start] < 0)
-            continue;
-        const Entry first = entries[start];
-        qsizetype at = start;
-        while (from[at] != start) {
-            const qsizetype next = std::exchange(from[at], -1);
-            entries[at] = entries[next];
-            at = next;
-        }
-        from[at] = -1;
-        entries[at] = first;
-    }
+    // A gather into a new list: its loads do not wait on each other, where
+    // following the permutation's cycles in place would wait on a cache
+    // miss per entry.
+    QList<Entry> sorted(order.size());
+    Entry *out = sorted.data();
+    for (qsizetype i : order)
+        *out++ = m_entries.at(i);
+    m_entries = std::move(sorted);
 }
 
 NativeListing readFolderNative(const QString &folder, const FileMask &mask, FileAttributeSet set,

@@ -30,9 +30,8 @@ public:
     qsizetype count() const { return m_entries.size(); }
     QByteArrayView name(qsizetype i) const { return QByteArrayView(m_names).sliced(m_entries[i].offset, m_entries[i].size); }
     FileAttributeSet attributes(qsizetype i) const { return m_entries[i].attributes; }
-    // Puts the entries in this order (positions of the current entries, each
-    // once).
-    void reorder(QList<qsizetype> order);
+    // Puts the entries in this order (positions of the current entries).
+    void reorder(const QList<qsizetype> &order);
 
 private:
     QByteArray m_names;

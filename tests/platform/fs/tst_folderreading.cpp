@@ -267,6 +267,7 @@ void TestFolderReading::orderOfManyNames_data()
     QTest::newRow("stems that tie past the first eight bytes")
         << madeNames(3, {"r", "Recording session ", "recording SESSION ", "recording"}, pieces, 3000);
     QTest::newRow("names not UTF-8") << madeNames(4, {"caf", "CAF"}, pieces + QList<QByteArray>{"\xe9", "\xff"}, 2000);
+    QTest::newRow("enough names for keys in huge pages") << madeNames(5, {"track "}, pieces, 140000);
     QTest::newRow("one name") << QList<QByteArray>{"Only.wav"};
     QTest::newRow("none") << QList<QByteArray>{};
 }
@@ -280,11 +281,13 @@ void TestFolderReading::orderOfManyNames()
         const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
         return ascii ? name.toLower() : decodeName(name).toCaseFolded().toUtf8();
     };
-    QList<QByteArray> expected = names;
-    std::sort(expected.begin(), expected.end(), [&](const QByteArray &a, const QByteArray &b) {
-        const QByteArray p = folded(a), q = folded(b);
-        return p != q ? p < q : a < b;
-    });
+    QList<std::pair<QByteArray, QByteArray>> byFolded; // folded text, name
+    for (const QByteArray &name : names)
+        byFolded.append({folded(name), name});
+    std::sort(byFolded.begin(), byFolded.end());
+    QList<QByteArray> expected;
+    for (const auto &[text, name] : byFolded)
+        expected.append(name);
 
     const QList<QByteArrayView> views(names.begin(), names.end());
     QList<QByteArray> sorted;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Median.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,11 +31,8 @@ public:
     {
         ConsoleReporter::Finalize();
         Times medians;
-        for (auto &[name, times] : m_repetitions) {
-            std::sort(times.begin(), times.end());
-            const size_t half = times.size() / 2;
-            medians[name] = times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
-        }
+        for (const auto &[name, times] : m_repetitions)
+            medians[name] = median(times);
         m_summary(medians);
     }
 

@@ -5,6 +5,7 @@
 //
 // Usage: bench_copy [size in MiB] [folder]
 
+#include "Median.h"
 #include "fileops/FileTransfer.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,12 +60,6 @@ bool flushed(const QString &path)
     if (fd >= 0)
         ::close(fd);
     return ok;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 // first paint.
 //   usage: bench_startup [runs]   (QT_QPA_PLATFORM and DISPLAY are passed on)
 
+#include "Median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -84,12 +86,6 @@ Start startOnce(const QString &program, const QStringList &arguments, const QPro
     process.kill();
     process.waitForFinished();
     return start;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 #include "platform/fs/NameOrder.h"
 
-#include "platform/PlatformLog.h"
+#include "platform/HugePageBlock.h"
 #include "platform/fs/FileName.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
-#include <sys/mman.h>
 #include <utility>
 
 namespace sonavex::platform {
@@ -75,45 +73,29 @@ std::span<SortKey> sortByWindow(std::span<SortKey> keys, std::span<SortKey> scra
     return keys;
 }
 
-// The sort keys with room for the radix sort's scratch space after them. A
-// block of megabytes is mapped on its own and asked for in huge pages:
-// filling it then costs a few page faults instead of one per 4 KiB, which
-// were most of the time of sorting a million names. Small blocks come from
-// the heap.
+// The sort keys with room for the radix sort's scratch space after them;
+// a million keys fill 32 MB, which is worth huge pages.
 class KeyBlock {
 public:
     explicit KeyBlock(size_t count) : m_count(count)
     {
         const size_t bytes = 2 * count * sizeof(SortKey);
-        if (bytes >= 2 * HugePage) {
-            void *map = mmap(nullptr, bytes + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (map != MAP_FAILED) {
-                m_map = {static_cast<std::byte *>(map), bytes + HugePage};
-                m_keys = reinterpret_cast<SortKey *>((quintptr(map) + HugePage - 1) & ~quintptr(HugePage - 1));
-                if (madvise(m_keys, bytes, MADV_HUGEPAGE) != 0)
-                    qCDebug(lcPlatform) << "sort keys without huge pages:" << qt_error_string(errno);
-                return;
-            }
-            qCDebug(lcPlatform) << "sort keys from the heap, not mapped:" << qt_error_string(errno);
+        if (HugePageBlock::worthMapping(bytes)) {
+            m_mapped.emplace(bytes);
+            m_keys = static_cast<SortKey *>(m_mapped->data());
         }
-        m_heap = std::make_unique_for_overwrite<SortKey[]>(2 * count);
-        m_keys = m_heap.get();
+        if (!m_keys) {
+            m_heap = std::make_unique_for_overwrite<SortKey[]>(2 * count);
+            m_keys = m_heap.get();
+        }
     }
-    ~KeyBlock()
-    {
-        if (!m_map.empty())
-            munmap(m_map.data(), m_map.size());
-    }
-    KeyBlock(const KeyBlock &) = delete;
-    KeyBlock &operator=(const KeyBlock &) = delete;
 
     std::span<SortKey> keys() const { return {m_keys, m_count}; }
     std::span<SortKey> scratch() const { return {m_keys + m_count, m_count}; }
 
 private:
-    static constexpr size_t HugePage = 2 << 20;
     size_t m_count;
-    std::span<std::byte> m_map;
+    std::optional<HugePageBlock> m_mapped;
     std::unique_ptr<SortKey[]> m_heap;
     SortKey *m_keys = nullptr;
 };
